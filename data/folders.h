@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The folders of a game installation. Each path ends in a separator.
+struct Program_Folders {
+    std::string Base_B; // data: catalogue, level descriptions, picture store
+    std::string Base_W; // work: the exit marker
+    std::string Base_S; // sound cues
+};
+
+// Folders next to `program_folder`, which ends in a separator.
+Program_Folders Folders_Of(const std::string& program_folder);
+
+// The folder of the running program file, ending in a separator.
+std::string Running_Program_Folder();
+
+bool Folder_Exists(const std::string& path);
+bool File_Exists(const std::string& path);
