@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/elements.h"
+#include "ui/event_sink.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// A widget that shows one element of the model and reports clicks on it.
+// It reads the element when it paints, so the window only has to ask it to
+// repaint when the element changed.
+class Element_Widget : public QWidget {
+public:
+    Element_Widget(Element& element, Event_Sink& sink, QWidget* parent);
+    Element& Model() const { return element_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool Pressed() const { return pressed_; }
+
+    Element& element_;
+    Event_Sink& sink_;
+
+private:
+    bool pressed_ = false;
+};
+
+class Label_Widget : public Element_Widget {
+public:
+    using Element_Widget::Element_Widget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class Panel_Widget : public Element_Widget {
+public:
+    using Element_Widget::Element_Widget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class Picture_Widget : public Element_Widget {
+public:
+    Picture_Widget(Element& element, Event_Sink& sink, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap asset_;
+};
+
+// A flat speed button: a strip of four pictures (up, disabled, pressed, held
+// down) or a caption. Toggling is the game's business; the button only shows
+// the state it is given and reports the click.
+class Speed_Button_Widget : public Element_Widget {
+public:
+    Speed_Button_Widget(Element& element, Event_Sink& sink, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    int State_Index() const;
+    void Paint_Caption_Button(QPainter& painter);
+
+    QPixmap strip_;
+    bool hovered_ = false;
+};
+
+// Loads a built-in picture by its asset name.
+QPixmap Asset_Pixmap(const std::string& name);

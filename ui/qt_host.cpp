@@ -1,0 +1,76 @@
+#include "ui/qt_host.h"
+
+#include "ui/tile_painter.h"
+#include "ui/uGame.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <chrono>
+
+Qt_Host::Qt_Host() = default;
+Qt_Host::~Qt_Host() = default;
+
+void Qt_Host::Play_Sound(const std::string& path)
+{
+    std::unique_ptr<QSoundEffect>& cue = cues_[path];
+    if (!cue) {
+        cue = std::make_unique<QSoundEffect>();
+        cue->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    }
+    if (playing_ != nullptr)
+        playing_->stop();
+    cue->play();
+    playing_ = cue.get();
+}
+
+void Qt_Host::Show_Message(const std::string& caption, const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+void Qt_Host::Show_Error(const std::string& message)
+{
+    QWidget* owner = window_ != nullptr && window_->isVisible() ? window_ : nullptr;
+    QMessageBox box(QMessageBox::Critical, "Kramikon", QString::fromStdString(message), QMessageBox::Ok, owner);
+    box.exec();
+}
+
+Screen_Metrics Qt_Host::Screen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    QRect size = screen->geometry();
+    return {size.width(), size.height(), qRound(screen->logicalDotsPerInchY())};
+}
+
+void Qt_Host::Paint_Tile(Picture& slot, const Bitmap& picture, int size)
+{
+    slot.Set_Pixels(Paint_Fruit_Tile(picture, size));
+}
+
+void Qt_Host::Set_Focus(Element& element)
+{
+    if (window_ != nullptr)
+        window_->Request_Focus(element);
+}
+
+void Qt_Host::Close_Window()
+{
+    if (window_ == nullptr)
+        return;
+    // After the event in hand has run to its end.
+    QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+}
+
+std::uint32_t Qt_Host::Clock_Seed()
+{
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}

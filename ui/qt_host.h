@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/host.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class Game_Window;
+class QSoundEffect;
+
+// The game's host on Qt: sound through QSoundEffect (one effect per cue file,
+// loaded once), message boxes, the primary screen, the tile painter, focus
+// and closing through the main window.
+class Qt_Host : public Host {
+public:
+    Qt_Host();
+    ~Qt_Host() override;
+    void Attach(Game_Window* window) { window_ = window; }
+
+    void Play_Sound(const std::string& path) override;
+    void Show_Message(const std::string& caption, const std::string& text) override;
+    void Show_Error(const std::string& message) override;
+    Screen_Metrics Screen() override;
+    void Paint_Tile(Picture& slot, const Bitmap& picture, int size) override;
+    void Set_Focus(Element& element) override;
+    void Close_Window() override;
+    std::uint32_t Clock_Seed() override;
+
+private:
+    Game_Window* window_ = nullptr;
+    std::map<std::string, std::unique_ptr<QSoundEffect>> cues_;
+    QSoundEffect* playing_ = nullptr;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/bitmap.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPen>
+
+class QPainter;
+
+// The fruit tile: the pictogram scaled smoothly into a square of `a` pixels,
+// its corners rounded off by light rings, then a thin grey rounded outline.
+Bitmap Paint_Fruit_Tile(const Bitmap& picture, int a);
+
+// High-quality bicubic scaling (a Catmull-Rom kernel widened when shrinking,
+// so every source pixel counts).
+QImage Scale_Bicubic(const Bitmap& picture, int width, int height);
+
+// The rounding rings, drawn plainly (not anti-aliased): they grow outwards and
+// cover whatever lies outside the rounded shape.
+void Draw_Tile_Mask(QPainter& painter, int a, const QColor& colour);
+
+// Four corner arcs and four straight edges, drawn anti-aliased.
+void Draw_Tile_Outline(QPainter& painter, const QPen& pen, int a);

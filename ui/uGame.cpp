@@ -1,0 +1,275 @@
+#include "ui/uGame.h"
+
+#include "ui/element_widgets.h"
+#include "ui/key_edit.h"
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
+
+Game_Window::Game_Window(T_Form& form) : form_(form)
+{
+    Element& root = form_.Root();
+    elements_[this] = &root;
+    widgets_[&root] = this;
+    bound_.push_back({&root, this, 0});
+    for (const auto& child : root.Children())
+        Build(*child, this);
+    Sync();
+}
+
+Game_Window::~Game_Window() = default;
+
+void Game_Window::Build(Element& element, QWidget* parent)
+{
+    if (element.Kind() == Element_Kind::Timer) {
+        Start_Timer(static_cast<Timer&>(element));
+        return;
+    }
+    QWidget* widget = Make_Widget(element, parent);
+    widget->setObjectName(QString::fromStdString(element.Name()));
+    widget->installEventFilter(this);
+    widgets_[&element] = widget;
+    elements_[widget] = &element;
+    bound_.push_back({&element, widget, 0});
+    for (const auto& child : element.Children())
+        Build(*child, widget);
+}
+
+QWidget* Game_Window::Make_Widget(Element& element, QWidget* parent)
+{
+    switch (element.Kind()) {
+    case Element_Kind::Label:
+        return new Label_Widget(element, *this, parent);
+    case Element_Kind::Picture:
+        return new Picture_Widget(element, *this, parent);
+    case Element_Kind::Speed_Button:
+        return new Speed_Button_Widget(element, *this, parent);
+    case Element_Kind::Progress_Bar: {
+        auto* bar = new QProgressBar(parent);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    case Element_Kind::List_Box: {
+        auto* list = new QListWidget(parent);
+        list->setFont(Qt_Font(element.Text_Font()));
+        connect(list, &QListWidget::itemClicked, this,
+                [this, &element, list](QListWidgetItem* item) { Select_Line(element, list->row(item)); });
+        return list;
+    }
+    case Element_Kind::Page_Control:
+        return new QTabWidget(parent);
+    case Element_Kind::Tab_Sheet: {
+        auto* page = new QWidget();
+        static_cast<QTabWidget*>(parent)->addTab(page, QString::fromStdString(element.Text()));
+        return page;
+    }
+    case Element_Kind::Track_Bar:
+        return new QSlider(Qt::Horizontal, parent);
+    case Element_Kind::Check_Box:
+        return new QCheckBox(QString::fromStdString(element.Text()), parent);
+    case Element_Kind::Edit_Box:
+        return new Key_Edit(element, *this, parent);
+    default:
+        return new Panel_Widget(element, *this, parent);
+    }
+}
+
+void Game_Window::Start_Timer(Timer& timer)
+{
+    auto* qt_timer = new QTimer(this);
+    qt_timer->setInterval(timer.Interval);
+    connect(qt_timer, &QTimer::timeout, this, [this, &timer] { Dispatch([this, &timer] { form_.Timer_Tick(timer); }); });
+    qt_timer->start();
+    timers_.push_back(qt_timer);
+}
+
+void Game_Window::Sync()
+{
+    for (Bound& bound : bound_) {
+        if (bound.element->Revision() == bound.revision)
+            continue;
+        bound.revision = bound.element->Revision();
+        Apply(*bound.element, bound.widget);
+    }
+    if (pending_focus_ == nullptr)
+        return;
+    if (QWidget* widget = Widget_Of(*pending_focus_))
+        widget->setFocus();
+    pending_focus_ = nullptr;
+}
+
+void Game_Window::Apply(Element& element, QWidget* widget)
+{
+    if (element.Kind() == Element_Kind::Form) {
+        setWindowTitle(QString::fromStdString(element.Text()));
+        if (size() != QSize(element.Width(), element.Height()))
+            setFixedSize(element.Width(), element.Height());
+        update();
+        return;
+    }
+    if (element.Kind() != Element_Kind::Tab_Sheet) {
+        QRect bounds(element.Left(), element.Top(), element.Width(), element.Height());
+        if (widget->geometry() != bounds)
+            widget->setGeometry(bounds);
+        if (widget->isHidden() == element.Visible())
+            widget->setVisible(element.Visible());
+    }
+    if (widget->isEnabled() != element.Enabled())
+        widget->setEnabled(element.Enabled());
+    Apply_Kind(element, widget);
+}
+
+void Game_Window::Apply_Kind(Element& element, QWidget* widget)
+{
+    switch (element.Kind()) {
+    case Element_Kind::Progress_Bar: {
+        auto& model = static_cast<Progress_Bar&>(element);
+        auto* bar = static_cast<QProgressBar*>(widget);
+        QString style = QString("QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
+                            .arg(Qt_Colour(model.Background_Colour()).name(), Qt_Colour(model.Bar_Colour()).name());
+        if (bar->styleSheet() != style)
+            bar->setStyleSheet(style);
+        if (bar->maximum() != model.Maximum)
+            bar->setRange(0, model.Maximum);
+        if (bar->value() != model.Position())
+            bar->setValue(model.Position());
+        return;
+    }
+    case Element_Kind::List_Box: {
+        auto& model = static_cast<List_Box&>(element);
+        auto* list = static_cast<QListWidget*>(widget);
+        bool same = list->count() == model.Count();
+        for (int i = 0; same && i < model.Count(); ++i)
+            same = list->item(i)->text() == QString::fromStdString(model.Lines()[static_cast<std::size_t>(i)]);
+        if (!same) {
+            list->clear();
+            for (const std::string& line : model.Lines())
+                list->addItem(QString::fromStdString(line));
+        }
+        if (list->currentRow() != model.Item_Index())
+            list->setCurrentRow(model.Item_Index());
+        return;
+    }
+    case Element_Kind::Track_Bar: {
+        auto& model = static_cast<Track_Bar&>(element);
+        auto* slider = static_cast<QSlider*>(widget);
+        slider->setRange(model.Minimum, model.Maximum);
+        slider->setValue(model.Position());
+        return;
+    }
+    case Element_Kind::Check_Box: {
+        auto* box = static_cast<QCheckBox*>(widget);
+        box->setChecked(static_cast<Check_Box&>(element).Checked());
+        return;
+    }
+    default:
+        widget->update();
+        return;
+    }
+}
+
+void Game_Window::Request_Focus(Element& element)
+{
+    pending_focus_ = &element;
+}
+
+QWidget* Game_Window::Widget_Of(const Element& element) const
+{
+    auto found = widgets_.find(&element);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+void Game_Window::Click(Element& element)
+{
+    Dispatch([this, &element] { form_.Click(element); });
+}
+
+void Game_Window::Mouse_Move(Element& element)
+{
+    Dispatch([this, &element] { form_.Mouse_Move(element); });
+}
+
+void Game_Window::Mouse_Leave(Element& element)
+{
+    Dispatch([this, &element] { form_.Mouse_Leave(element); });
+}
+
+void Game_Window::Key_Down(Element& element, int key)
+{
+    Dispatch([this, &element, key] { form_.Key_Down(element, key); });
+}
+
+void Game_Window::Key_Up(Element& element, int key)
+{
+    Dispatch([this, &element, key] { form_.Key_Up(element, key); });
+}
+
+void Game_Window::Select_Line(Element& list, int index)
+{
+    Dispatch([this, &list, index] {
+        static_cast<List_Box&>(list).Set_Item_Index(index);
+        form_.Click(list);
+    });
+}
+
+bool Game_Window::eventFilter(QObject* watched, QEvent* event)
+{
+    auto found = elements_.find(watched);
+    if (found == elements_.end())
+        return QWidget::eventFilter(watched, event);
+    Element& element = *found->second;
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        // Hints show for as long as the game says, also on disabled buttons.
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (element.Hint().empty()) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(help->globalPos(), QString::fromStdString(element.Hint()), static_cast<QWidget*>(watched),
+                           QRect(), form_.Hint_Pause());
+        return true;
+    }
+    case QEvent::MouseMove:
+        // Seen here, before a disabled widget would drop it: the hover guard
+        // must also hear the pointer over a button it has just disabled.
+        if (element.On_Mouse_Move != nullptr)
+            Mouse_Move(element);
+        return false;
+    case QEvent::Leave:
+        if (element.On_Mouse_Leave != nullptr)
+            Mouse_Leave(element);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Game_Window::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QApplication::quit();
+}
+
+void Game_Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Dispatch([this] { form_.FormActivate(form_.Root()); });
+}
+
+void Game_Window::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt_Colour(form_.Root().Colour()));
+}

@@ -1,0 +1,52 @@
+#include "ui/uUE_Logo.h"
+
+#include "ui/element_widgets.h"
+#include "ui/uGame.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+T_Ue::T_Ue(Game_Window& game)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      game_(game), banner_(Asset_Pixmap("splash")), timer_(new QTimer(this))
+{
+    setObjectName("_Ue");
+    setWindowTitle("Kramikon");
+    setFixedSize(800, 600);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    timer_->setInterval(20);
+    connect(timer_, &QTimer::timeout, this, &T_Ue::t_UETimer);
+    timer_->start();
+}
+
+void T_Ue::t_UETimer()
+{
+    if (!isVisible())
+        return;
+    bool closing = fade_.Tick();
+    setWindowOpacity(fade_.Opacity() / 255.0);
+    if (!closing)
+        return;
+    timer_->stop();
+    close();
+    game_.Dispatch([this] { game_.Form().Show_Game_Panel(); });
+}
+
+void T_Ue::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0xD9, 0xF2, 0xDF));
+    // The banner panel: a raised bevel one pixel wide around the banner,
+    // which loses one pixel on each side to it.
+    QRect panel(0, 0, 800, 150);
+    painter.drawPixmap(panel, banner_);
+    painter.setPen(QColor(0xFF, 0xFF, 0xFF));
+    painter.drawLine(panel.topLeft(), panel.topRight());
+    painter.drawLine(panel.topLeft(), panel.bottomLeft());
+    painter.setPen(QColor(0x8F, 0xA8, 0x96));
+    painter.drawLine(panel.bottomLeft(), panel.bottomRight());
+    painter.drawLine(panel.topRight(), panel.bottomRight());
+}
