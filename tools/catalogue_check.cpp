@@ -1,0 +1,94 @@
+// catalogue_check CATALOGUE [LEVEL_DESCRIPTIONS]: lists every rule the puzzle
+// catalogue (and the level description file) breaks, then the size and
+// difficulty of each level. Exit 0 when nothing is broken, 1 when something
+// is, 2 on a wrong call or an unreadable file.
+#include "tools/catalogue_rules.h"
+
+#include "data/error.h"
+#include "data/text_file.h"
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<std::vector<std::string>> Load(const char* path)
+{
+    try {
+        return Load_Text_Lines(path);
+    } catch (const Kramikon_Error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    } catch (const std::exception& error) {
+        // The stream's own failures (a folder, say) do not name the file.
+        std::fprintf(stderr, "Nie można odczytać pliku %s (%s).\n", path, error.what());
+    }
+    return std::nullopt;
+}
+
+void Print_Findings(const std::string& path, const std::vector<Finding>& findings)
+{
+    for (const Finding& finding : findings) {
+        std::string where = finding.Line > 0 ? path + ":" + std::to_string(finding.Line) : path;
+        std::printf("%s: %s%s.\n", where.c_str(), finding.Warning ? "ostrzeżenie: " : "", finding.Reason.c_str());
+    }
+}
+
+void Print_Summary(const std::vector<Puzzle>& puzzles)
+{
+    std::printf("Kroki: najmniej kroków, w których dziecko znajdzie wszystkie ceny bez ułamków. Krok to odczytanie\n"
+                "ceny z koszyka z jednym nieznanym owocem, odjęcie koszyka (raz lub kilka razy) od większego, dodanie\n"
+                "dwóch koszyków (także tego samego dwa razy) albo podzielenie koszyka przez wspólny dzielnik liczb\n"
+                "sztuk. „Bez drogi”: zagadki, które wymagają więcej niż %d działań na koszykach.\n",
+                Most_Operations);
+    std::printf("poziom  zagadki  kroki śr.  kroki maks.  bez drogi  |wyznacznik| śr.  sztuk w koszyku śr.\n");
+    std::array<Level_Summary, Level_Count> summaries = Summarise(puzzles);
+    for (int level = 0; level < Level_Count; ++level) {
+        const Level_Summary& s = summaries[level];
+        std::printf("%6d  %7d  %9.1f  %11d  %9d  %16.1f  %19.1f\n", level, s.Puzzles, s.Mean_Steps, s.Most_Steps,
+                    s.Without_Path, s.Mean_Determinant, s.Mean_Basket);
+    }
+}
+
+int Count_If(const std::vector<Finding>& findings, bool warning)
+{
+    int count = 0;
+    for (const Finding& finding : findings)
+        count += finding.Warning == warning ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "Użycie: catalogue_check KATALOG [OPISY_POZIOMÓW]\n");
+        return 2;
+    }
+    std::optional<std::vector<std::string>> catalogue_lines = Load(argv[1]);
+    std::optional<std::vector<std::string>> description_lines;
+    if (argc == 3)
+        description_lines = Load(argv[2]);
+    if (!catalogue_lines || (argc == 3 && !description_lines))
+        return 2;
+
+    Catalogue_Check catalogue = Check_Catalogue(*catalogue_lines);
+    std::vector<Finding> all = catalogue.Findings;
+    Print_Findings(argv[1], catalogue.Findings);
+    std::optional<int> threshold;
+    if (argc == 3) {
+        Descriptions_Check descriptions = Check_Level_Descriptions(*description_lines);
+        Print_Findings(argv[2], descriptions.Findings);
+        all.insert(all.end(), descriptions.Findings.begin(), descriptions.Findings.end());
+        threshold = descriptions.Threshold;
+    }
+
+    Print_Summary(catalogue.Puzzles);
+    if (threshold)
+        std::printf("Próg kupca: %d.\n", *threshold);
+    std::printf("Błędy: %d, ostrzeżenia: %d.\n", Count_If(all, false), Count_If(all, true));
+    return Has_Errors(all) ? 1 : 0;
+}

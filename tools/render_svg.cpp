@@ -1,0 +1,40 @@
+// render_svg INPUT.svg OUTPUT.png WIDTH HEIGHT
+// Renders an SVG picture to a PNG of the given size, keeping its transparency.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: render_svg INPUT.svg OUTPUT.png WIDTH HEIGHT\n");
+        return 2;
+    }
+    // Text in the pictures needs the font database, which needs an
+    // application; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    int width = std::atoi(argv[3]);
+    int height = std::atoi(argv[4]);
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    if (!renderer.isValid() || width <= 0 || height <= 0) {
+        std::fprintf(stderr, "render_svg: cannot render %s\n", argv[1]);
+        return 1;
+    }
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    renderer.render(&painter);
+    painter.end();
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "render_svg: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
