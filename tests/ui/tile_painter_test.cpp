@@ -1,0 +1,82 @@
+#include "ui/tile_painter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint32_t Ring = 0xFFEBEBDF;
+constexpr std::uint32_t Outline = 0xFFBBBBBB;
+
+Bitmap Flat_Picture(int size, std::uint32_t colour)
+{
+    Bitmap picture;
+    picture.width = size;
+    picture.height = size;
+    picture.pixels.assign(static_cast<std::size_t>(size) * size, colour);
+    return picture;
+}
+
+// Left half `left`, right half `right`.
+Bitmap Split_Picture(int size, std::uint32_t left, std::uint32_t right)
+{
+    Bitmap picture = Flat_Picture(size, left);
+    for (int y = 0; y < size; ++y)
+        for (int x = size / 2; x < size; ++x)
+            picture.pixels[static_cast<std::size_t>(y) * size + x] = right;
+    return picture;
+}
+
+TEST(Tile_Painter, Same_Picture_Gives_Identical_Pixels)
+{
+    Bitmap picture = Split_Picture(72, 0xFFC03020, 0xFF2040C0);
+    Bitmap first = Paint_Fruit_Tile(picture, 36);
+    Bitmap second = Paint_Fruit_Tile(picture, 36);
+    ASSERT_EQ(first.width, 36);
+    ASSERT_EQ(first.height, 36);
+    EXPECT_EQ(first.pixels, second.pixels);
+}
+
+TEST(Tile_Painter, Outline_Edges_Stop_Where_The_Arcs_Begin)
+{
+    Bitmap tile = Paint_Fruit_Tile(Flat_Picture(72, 0xFFFFFFFF), 36);
+    for (int x = 6; x <= 29; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(tile.Pixel(x, 0), Outline);
+        EXPECT_EQ(tile.Pixel(35, x), Outline);
+        EXPECT_EQ(tile.Pixel(x, 35), Outline);
+        EXPECT_EQ(tile.Pixel(0, x), Outline);
+    }
+    // Beyond the edges the corners are rounded off by the rings.
+    for (int x : {0, 1, 34, 35}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(tile.Pixel(x, 0), Ring);
+        EXPECT_EQ(tile.Pixel(x, 35), Ring);
+    }
+}
+
+TEST(Tile_Painter, Picture_Fills_The_Inside_Scaled_Smoothly)
+{
+    Bitmap tile = Paint_Fruit_Tile(Split_Picture(72, 0xFFC03020, 0xFF2040C0), 36);
+    EXPECT_EQ(tile.Pixel(8, 18), 0xFFC03020u);
+    EXPECT_EQ(tile.Pixel(27, 18), 0xFF2040C0u);
+    // At the seam the two colours blend rather than jump.
+    EXPECT_NE(tile.Pixel(17, 18), 0xFFC03020u);
+    EXPECT_NE(tile.Pixel(18, 18), 0xFF2040C0u);
+}
+
+TEST(Tile_Painter, Bicubic_Scaling_Keeps_Flat_Colours_And_Sizes)
+{
+    struct Case {
+        int from, to;
+    };
+    for (Case c : {Case{72, 36}, Case{36, 36}, Case{18, 36}, Case{200, 36}}) {
+        SCOPED_TRACE(c.from);
+        QImage scaled = Scale_Bicubic(Flat_Picture(c.from, 0xFF336699), c.to, c.to);
+        ASSERT_EQ(scaled.width(), c.to);
+        for (int y = 0; y < c.to; y += 5)
+            for (int x = 0; x < c.to; x += 5)
+                EXPECT_EQ(scaled.pixel(x, y), 0xFF336699u);
+    }
+}
+
+} // namespace

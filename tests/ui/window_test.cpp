@@ -1,0 +1,130 @@
+#include "tests/core/form_fixture.h"
+#include "ui/tile_painter.h"
+#include "ui/uGame.h"
+
+#include <QImage>
+#include <QProgressBar>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A recording host that paints real tiles and hands focus to the window.
+class Window_Host : public Fake_Host {
+public:
+    void Paint_Tile(Picture& slot, const Bitmap& picture, int size) override
+    {
+        slot.Set_Pixels(Paint_Fruit_Tile(picture, size));
+    }
+    void Set_Focus(Element& element) override
+    {
+        Fake_Host::Set_Focus(element);
+        if (window != nullptr)
+            window->Request_Focus(element);
+    }
+    Game_Window* window = nullptr;
+};
+
+class Window_Test : public ::testing::Test {
+protected:
+    Window_Test()
+    {
+        folder.Write("Base/A.eq", Small_Catalogue());
+        folder.Write("Base/B.eq", "   20\n");
+        host.window = &window;
+        window.Dispatch([this] { form.FormCreate(); });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // The game panel as the splash leaves it, with the help page closed.
+    void Open_Game_Panel()
+    {
+        window.Dispatch([this] { form.Show_Game_Panel(); });
+        QTest::mouseClick(Widget("i_Help"), Qt::LeftButton);
+    }
+
+    QWidget* Widget(const std::string& name) { return window.Widget_Of(form.Find(name)); }
+
+    Window_Host host;
+    Game_Folder folder;
+    T_Form form{host, folder.Path()};
+    Game_Window window{form};
+};
+
+void For_Each_Element(Element& element, const std::function<void(Element&)>& visit)
+{
+    visit(element);
+    for (const auto& child : element.Children())
+        For_Each_Element(*child, visit);
+}
+
+TEST_F(Window_Test, Every_Widget_Stands_Where_Its_Element_Says)
+{
+    Open_Game_Panel();
+    EXPECT_EQ(window.size(), QSize(800, 600));
+    EXPECT_EQ(window.windowTitle(), "Kramikon");
+    int checked = 0;
+    For_Each_Element(form.Root(), [&](Element& element) {
+        QWidget* widget = window.Widget_Of(element);
+        if (widget == nullptr || widget == &window || element.Kind() == Element_Kind::Tab_Sheet)
+            return;
+        SCOPED_TRACE(element.Name());
+        EXPECT_EQ(widget->geometry(), QRect(element.Left(), element.Top(), element.Width(), element.Height()));
+        EXPECT_EQ(widget->isHidden(), !element.Visible());
+        ++checked;
+    });
+    EXPECT_GT(checked, 90);
+}
+
+TEST_F(Window_Test, Shows_What_The_Model_Changes)
+{
+    Open_Game_Panel();
+    QWidget* result = Widget("l_Result");
+    QImage before = result->grab().toImage();
+    window.Dispatch([this] { form.l_Result->Set_Text("To jest właściwa cena"); });
+    EXPECT_NE(result->grab().toImage(), before);
+
+    EXPECT_TRUE(Widget("l_Cost_0")->isHidden());
+    window.Dispatch([this] { form.Show_Labels(0, 0, 1, true); });
+    EXPECT_FALSE(Widget("l_Cost_0")->isHidden());
+    EXPECT_FALSE(Widget("l_Cost_1")->isHidden());
+    EXPECT_TRUE(Widget("l_Cost_2")->isHidden());
+}
+
+TEST_F(Window_Test, A_Click_Reaches_Its_Handler)
+{
+    Open_Game_Panel();
+    EXPECT_TRUE(Widget("_Help")->isHidden());
+    QTest::mouseClick(Widget("tb_Warm_Play"), Qt::LeftButton);
+    EXPECT_EQ(form.Game.T_Level, 7);
+    EXPECT_TRUE(form.tb_Warm_Play->Down());
+    EXPECT_FALSE(Widget("p_Result")->isHidden());
+    EXPECT_EQ(Widget("pb_Time")->y(), 324);
+    EXPECT_EQ(host.Cues(), (std::vector<int>{0, 3}));
+
+    QTest::mouseClick(Widget("tb_Level_4"), Qt::LeftButton);
+    EXPECT_EQ(form.Game.S_Level, 11);
+}
+
+TEST_F(Window_Test, Time_Bar_Has_Its_Own_Colours)
+{
+    Open_Game_Panel();
+    window.Dispatch([this] { form.pb_Time->Set_Position(900); });
+    QImage bar = Widget("pb_Time")->grab().toImage();
+    EXPECT_EQ(bar.pixel(100, 6), 0xFFC66495u);
+    EXPECT_EQ(bar.pixel(700, 6), 0xFFDCA6C8u);
+}
+
+TEST_F(Window_Test, Merchant_Colour_Reaches_The_Dark_Bars)
+{
+    Open_Game_Panel();
+    QImage plain = Widget("l_Prices")->grab().toImage();
+    EXPECT_EQ(plain.pixel(790, 10), 0xFF013F66u);
+    window.Dispatch([this] { form.BKupiec = true; });
+    EXPECT_EQ(Widget("l_Prices")->grab().toImage().pixel(790, 10), 0xFF66013Fu);
+    EXPECT_EQ(Widget("l_Result")->grab().toImage().pixel(790, 10), 0xFF66013Fu);
+}
+
+} // namespace
