@@ -101,3 +101,27 @@ void Form_Test::Tick(int count)
     for (int i = 0; i < count; ++i)
         form->Dispatch([this] { form->Timer_Tick(*form->t_Game); });
 }
+
+void Form_Test::Enter(int row, int digit)
+{
+    Click(*form->l_Price[static_cast<std::size_t>(row)]);
+    Click(*form->sb_Digit[static_cast<std::size_t>(digit)]);
+}
+
+void Form_Test::Solve_Puzzle()
+{
+    for (int row = 0; row < form->Z_Shop.F_Count; ++row) {
+        if (form->Z_Shop.NoPrices[static_cast<std::size_t>(row)])
+            Enter(row, form->Z_Shop.Prices[static_cast<std::size_t>(row)] / 10);
+    }
+}
+
+void Form_Test::Start_Game(bool play_mode, int level_button)
+{
+    if (form->tb_Start->Down())
+        Click(*form->tb_Start);
+    if (form->tb_Warm_Play->Down() != play_mode)
+        Click(*form->tb_Warm_Play);
+    Click(form->Level_Button(level_button));
+    Click(*form->tb_Start);
+}

@@ -48,6 +48,13 @@ protected:
     void Click(Element& element);
     void Click(const std::string& name) { Click(form->Find(name)); }
     void Tick(int count = 1);
+    // Opens the keypad on price row `row` and clicks keypad button `digit`.
+    void Enter(int row, int digit);
+    // Enters every open price right.
+    void Solve_Puzzle();
+    // Stops a game in progress, chooses mode and level as the player does,
+    // then presses start.
+    void Start_Game(bool play_mode, int level_button);
 
     Fake_Host host;
     Game_Folder folder;
