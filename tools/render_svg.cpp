@@ -8,6 +8,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+static bool Opaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char* argv[])
 {
     if (argc != 5) {
@@ -32,7 +44,10 @@ int main(int argc, char* argv[])
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     renderer.render(&painter);
     painter.end();
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    // An opaque picture is written without an alpha channel: smaller, and
+    // quicker to decode for the game, which reads its fruit pictures often.
+    QImage::Format format = Opaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32;
+    if (!image.convertToFormat(format).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "render_svg: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -16,9 +16,9 @@ Bitmap Paint_Fruit_Tile(const Bitmap& picture, int a);
 // so every source pixel counts).
 QImage Scale_Bicubic(const Bitmap& picture, int width, int height);
 
-// The rounding rings, drawn plainly (not anti-aliased): they grow outwards and
-// cover whatever lies outside the rounded shape.
-void Draw_Tile_Mask(QPainter& painter, int a, const QColor& colour);
+// The rounding rings, drawn plainly (not anti-aliased) on an RGB32 surface:
+// they grow outwards and cover whatever lies outside the rounded shape.
+void Draw_Tile_Mask(QImage& surface, int a, const QColor& colour);
 
 // Four corner arcs and four straight edges, drawn anti-aliased.
 void Draw_Tile_Outline(QPainter& painter, const QPen& pen, int a);
