@@ -1,0 +1,156 @@
+// A child's game through the real widgets: clicks on price rows, keypad
+// buttons and keys, the result line, with the real clock running.
+#include "tests/core/form_fixture.h"
+#include "ui/tile_painter.h"
+#include "ui/uGame.h"
+#include "ui/uUE_Logo.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class Window_Host : public Fake_Host {
+public:
+    void Paint_Tile(Picture& slot, const Bitmap& picture, int size) override
+    {
+        slot.Set_Pixels(Paint_Fruit_Tile(picture, size));
+    }
+    void Set_Focus(Element& element) override
+    {
+        Fake_Host::Set_Focus(element);
+        window->Request_Focus(element);
+    }
+    Game_Window* window = nullptr;
+};
+
+class Play_Test : public ::testing::Test {
+protected:
+    Play_Test()
+    {
+        folder.Write("Base/A.eq", Small_Catalogue());
+        folder.Write("Base/B.eq", "   20\n");
+        folder.Write_Pictures();
+        host.window = &window;
+        window.Dispatch([this] { form.FormCreate(); });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.Dispatch([this] { form.Show_Game_Panel(); });
+        Click("i_Help");
+    }
+
+    QWidget* Widget(const std::string& name) { return window.Widget_Of(form.Find(name)); }
+    void Click(const std::string& name) { QTest::mouseClick(Widget(name), Qt::LeftButton); }
+
+    // Tries the digits 1 … 9 on the keypad until the row takes the price, as
+    // a child who cannot work it out would.
+    int Guess_Row(int row)
+    {
+        std::string price = "l_Price_0" + std::to_string(row);
+        for (int digit = 1; digit <= 9; ++digit) {
+            Click(price);
+            EXPECT_FALSE(Widget("_Calculator")->isHidden());
+            Click("sb_0" + std::to_string(digit));
+            EXPECT_TRUE(Widget("_Calculator")->isHidden());
+            if (form.l_Result->Text() != "To nie jest właściwa cena")
+                return digit;
+        }
+        ADD_FAILURE() << "no digit fits row " << row;
+        return 0;
+    }
+
+    Window_Host host;
+    Game_Folder folder;
+    T_Form form{host, folder.Path()};
+    Game_Window window{form};
+};
+
+TEST_F(Play_Test, A_Warm_Up_Level_Played_By_Guessing)
+{
+    Click("tb_Level_1");
+    Click("tb_Start");
+    ASSERT_EQ(form.Game.State, State_Code::Untimed);
+    for (int puzzle = 0; puzzle < 2; ++puzzle) {
+        SCOPED_TRACE(puzzle);
+        ASSERT_FALSE(Widget("i_01")->isHidden());
+        for (int row = 0; row < form.Z_Shop.F_Count; ++row) {
+            int digit = Guess_Row(row);
+            EXPECT_EQ(form.l_Price[static_cast<std::size_t>(row)]->Text(), std::to_string(digit) + ",00 zł");
+        }
+        ASSERT_EQ(form.Game.State, State_Code::Solved);
+        Click("l_Result");
+        // The real clock brings the next puzzle or the end of the level.
+        QTRY_VERIFY_WITH_TIMEOUT(form.Game.State != State_Code::Next_Due || form._Message->Visible(), 2000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Widget("_Message")->isHidden(), 2000);
+    EXPECT_EQ(Widget("_Message")->pos(), QPoint(338, 310));
+    EXPECT_TRUE(host.errors.empty());
+
+    Click("SpeedButton1");
+    EXPECT_TRUE(Widget("_Message")->isHidden());
+    EXPECT_FALSE(form.tb_Start->Down());
+}
+
+TEST_F(Play_Test, Keypad_Takes_Digit_Keys_But_Not_The_Numeric_Pad)
+{
+    Click("tb_Start");
+    form.Z_Shop.Prices[0] = 30;
+    Click("l_Price_00");
+    QWidget* edit = Widget("e_Control");
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_FALSE(Widget("_Calculator")->isHidden());
+    EXPECT_EQ(form.S_Price, "");
+    QTest::keyClick(edit, Qt::Key_3);
+    EXPECT_TRUE(Widget("_Calculator")->isHidden());
+    EXPECT_EQ(form.l_Price[0]->Text(), "3,00 zł");
+    EXPECT_FALSE(form.Z_Shop.NoPrices[0]);
+    EXPECT_TRUE(static_cast<QLineEdit*>(edit)->text().isEmpty());
+}
+
+TEST_F(Play_Test, Hover_Guard_Hears_The_Real_Pointer)
+{
+    QWidget* level = Widget("tb_Level_3");
+    QTest::mouseMove(level, QPoint(20, 20));
+    EXPECT_TRUE(level->isEnabled());
+
+    Click("tb_Start");
+    QTest::mouseMove(level, QPoint(20, 20));
+    QTest::mouseMove(level, QPoint(22, 22));
+    EXPECT_FALSE(level->isEnabled());
+    QTest::mouseClick(level, Qt::LeftButton);
+    EXPECT_EQ(form.Game.S_Level, 0);
+
+    QTest::mouseMove(Widget("l_Prices"), QPoint(10, 10));
+    EXPECT_TRUE(level->isEnabled());
+    EXPECT_FALSE(form.Level_Button(3).Down());
+}
+
+TEST(Splash, Game_Panel_Appears_Exactly_When_The_Splash_Closes)
+{
+    Fake_Host host;
+    Game_Folder folder;
+    folder.Write("Base/A.eq", Small_Catalogue());
+    folder.Write("Base/B.eq", "   20\n");
+    T_Form form(host, folder.Path());
+    Game_Window window(form);
+    window.Dispatch([&] { form.FormCreate(); });
+    window.show();
+    T_Ue splash(window);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    for (int tick = 1; tick < 127; ++tick) {
+        splash.t_UETimer();
+        ASSERT_TRUE(splash.isVisible()) << tick;
+        ASSERT_TRUE(window.Widget_Of(*form.p_Game)->isHidden()) << tick;
+    }
+    EXPECT_EQ(splash.Fade().Opacity(), 3);
+    splash.t_UETimer();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(splash.Fade().Opacity(), 1);
+    EXPECT_FALSE(window.Widget_Of(*form.p_Game)->isHidden());
+    splash.t_UETimer();
+    EXPECT_EQ(splash.Fade().Opacity(), 1);
+}
+
+} // namespace
