@@ -3,8 +3,10 @@
 #include "tests/core/form_fixture.h"
 #include "ui/tile_painter.h"
 #include "ui/uGame.h"
+#include "ui/key_edit.h"
 #include "ui/uUE_Logo.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -151,6 +153,35 @@ TEST(Splash, Game_Panel_Appears_Exactly_When_The_Splash_Closes)
     EXPECT_FALSE(window.Widget_Of(*form.p_Game)->isHidden());
     splash.t_UETimer();
     EXPECT_EQ(splash.Fade().Opacity(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Key_Codes, Digit_Row_Counts_With_Shift_And_Any_Layout_The_Pad_Does_Not)
+{
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 scan;
+        int code;
+    };
+    const Case cases[] = {
+        {"3", Qt::Key_3, Qt::NoModifier, 12, '3'},
+        {"0", Qt::Key_0, Qt::NoModifier, 19, '0'},
+        {"Shift+1 gives !", Qt::Key_Exclam, Qt::ShiftModifier, 10, '1'},
+        {"Shift+0 gives )", Qt::Key_ParenRight, Qt::ShiftModifier, 19, '0'},
+        {"French layout 2 gives é", Qt::Key_Eacute, Qt::NoModifier, 11, '2'},
+        {"pad 5", Qt::Key_5, Qt::KeypadModifier, 84, 101},
+        {"letter a", Qt::Key_A, Qt::NoModifier, 38, 0},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, 36, 0},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.scan, 0, 0);
+        EXPECT_EQ(Key_Edit::Key_Code(event), c.code) << c.what;
+    }
 }
 
 } // namespace
