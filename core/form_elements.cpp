@@ -328,22 +328,21 @@ void T_Form::Build_Work_Area()
     Panel& parameters = page("ts_Parameters", "03 Parameters");
     p_Work = &Band<Panel>(&parameters, "p_Work", Align::Client, 0);
     p_Work->Set_Colour(Pale_Green);
-    Label& count_label = Placed<Label>(p_Work, "l_P1", 16, 16, 160, 20);
-    count_label.Set_Text("Ilość równań");
-    count_label.Set_Colour(0x84D79A);
-    count_label.Transparent = false;
-    tb_Count_Equals = &Placed<Track_Bar>(p_Work, "tb_Count_Equals", 16, 40, 160, 30);
-    tb_Count_Equals->Minimum = 2;
-    tb_Count_Equals->Maximum = 3;
-    tb_Count_Equals->Set_Position(3);
-    Label& denomination_label = Placed<Label>(p_Work, "l_P2", 16, 80, 160, 20);
-    denomination_label.Set_Text("Wartość nominalna");
-    denomination_label.Set_Colour(0xFBF8B3);
-    denomination_label.Transparent = false;
-    tb_DeNominal = &Placed<Track_Bar>(p_Work, "tb_DeNominal", 16, 104, 160, 30);
-    tb_DeNominal->Minimum = 0;
-    tb_DeNominal->Maximum = 3;
-    tb_DeNominal->Set_Position(3);
+    // A setting: its caption on a coloured label, its track bar below.
+    auto setting = [this](const char* label_name, const char* caption, std::uint32_t colour, int top,
+                          const char* bar_name, int minimum, int maximum) -> Track_Bar& {
+        Label& label = Placed<Label>(p_Work, label_name, 16, top, 160, 20);
+        label.Set_Text(caption);
+        label.Set_Colour(colour);
+        label.Transparent = false;
+        Track_Bar& bar = Placed<Track_Bar>(p_Work, bar_name, 16, top + 24, 160, 30);
+        bar.Minimum = minimum;
+        bar.Maximum = maximum;
+        bar.Set_Position(maximum);
+        return bar;
+    };
+    tb_Count_Equals = &setting("l_P1", "Ilość równań", 0x84D79A, 16, "tb_Count_Equals", 2, 3);
+    tb_DeNominal = &setting("l_P2", "Wartość nominalna", 0xFBF8B3, 80, "tb_DeNominal", 0, 3);
     cb_Random = &Placed<Check_Box>(p_Work, "cb_Random", 16, 144, 160, 20);
     cb_Random->Set_Text("Losowo");
     cb_Random->Set_Colour(0xBBBCC1);

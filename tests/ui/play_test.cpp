@@ -1,8 +1,6 @@
 // A child's game through the real widgets: clicks on price rows, keypad
 // buttons and keys, the result line, with the real clock running.
-#include "tests/core/form_fixture.h"
-#include "ui/tile_painter.h"
-#include "ui/uGame.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/key_edit.h"
 #include "ui/uUE_Logo.h"
 
@@ -12,37 +10,9 @@
 
 namespace {
 
-class Window_Host : public Fake_Host {
-public:
-    void Paint_Tile(Picture& slot, const Bitmap& picture, int size) override
-    {
-        slot.Set_Pixels(Paint_Fruit_Tile(picture, size));
-    }
-    void Set_Focus(Element& element) override
-    {
-        Fake_Host::Set_Focus(element);
-        window->Request_Focus(element);
-    }
-    Game_Window* window = nullptr;
-};
-
-class Play_Test : public ::testing::Test {
+class Play_Test : public Window_Fixture {
 protected:
-    Play_Test()
-    {
-        folder.Write("Base/A.eq", Small_Catalogue());
-        folder.Write("Base/B.eq", "   20\n");
-        folder.Write_Pictures();
-        host.window = &window;
-        window.Dispatch([this] { form.FormCreate(); });
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.Dispatch([this] { form.Show_Game_Panel(); });
-        Click("i_Help");
-    }
-
-    QWidget* Widget(const std::string& name) { return window.Widget_Of(form.Find(name)); }
-    void Click(const std::string& name) { QTest::mouseClick(Widget(name), Qt::LeftButton); }
+    Play_Test() { Open_Game_Panel(); }
 
     // Tries the digits 1 … 9 on the keypad until the row takes the price, as
     // a child who cannot work it out would.
@@ -60,11 +30,6 @@ protected:
         ADD_FAILURE() << "no digit fits row " << row;
         return 0;
     }
-
-    Window_Host host;
-    Game_Folder folder;
-    T_Form form{host, folder.Path()};
-    Game_Window window{form};
 };
 
 TEST_F(Play_Test, A_Warm_Up_Level_Played_By_Guessing)

@@ -1,57 +1,13 @@
-#include "tests/core/form_fixture.h"
-#include "ui/tile_painter.h"
-#include "ui/uGame.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QImage>
 #include <QProgressBar>
-#include <QTest>
 
 #include <functional>
 
 namespace {
 
-// A recording host that paints real tiles and hands focus to the window.
-class Window_Host : public Fake_Host {
-public:
-    void Paint_Tile(Picture& slot, const Bitmap& picture, int size) override
-    {
-        slot.Set_Pixels(Paint_Fruit_Tile(picture, size));
-    }
-    void Set_Focus(Element& element) override
-    {
-        Fake_Host::Set_Focus(element);
-        if (window != nullptr)
-            window->Request_Focus(element);
-    }
-    Game_Window* window = nullptr;
-};
-
-class Window_Test : public ::testing::Test {
-protected:
-    Window_Test()
-    {
-        folder.Write("Base/A.eq", Small_Catalogue());
-        folder.Write("Base/B.eq", "   20\n");
-        host.window = &window;
-        window.Dispatch([this] { form.FormCreate(); });
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    // The game panel as the splash leaves it, with the help page closed.
-    void Open_Game_Panel()
-    {
-        window.Dispatch([this] { form.Show_Game_Panel(); });
-        QTest::mouseClick(Widget("i_Help"), Qt::LeftButton);
-    }
-
-    QWidget* Widget(const std::string& name) { return window.Widget_Of(form.Find(name)); }
-
-    Window_Host host;
-    Game_Folder folder;
-    T_Form form{host, folder.Path()};
-    Game_Window window{form};
-};
+using Window_Test = Window_Fixture;
 
 void For_Each_Element(Element& element, const std::function<void(Element&)>& visit)
 {
@@ -97,14 +53,14 @@ TEST_F(Window_Test, A_Click_Reaches_Its_Handler)
 {
     Open_Game_Panel();
     EXPECT_TRUE(Widget("_Help")->isHidden());
-    QTest::mouseClick(Widget("tb_Warm_Play"), Qt::LeftButton);
+    Click("tb_Warm_Play");
     EXPECT_EQ(form.Game.T_Level, 7);
     EXPECT_TRUE(form.tb_Warm_Play->Down());
     EXPECT_FALSE(Widget("p_Result")->isHidden());
     EXPECT_EQ(Widget("pb_Time")->y(), 324);
     EXPECT_EQ(host.Cues(), (std::vector<int>{0, 3}));
 
-    QTest::mouseClick(Widget("tb_Level_4"), Qt::LeftButton);
+    Click("tb_Level_4");
     EXPECT_EQ(form.Game.S_Level, 11);
 }
 
