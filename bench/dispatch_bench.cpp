@@ -9,13 +9,23 @@
 
 namespace {
 
+// The window after start-up and splash, on the shipped data.
+struct Started_Game {
+    Started_Game()
+    {
+        window.Dispatch([this] { form.FormCreate(); });
+        window.Dispatch([this] { form.Show_Game_Panel(); });
+    }
+    Bench_Host host;
+    T_Form form{host, KRAMIKON_GAME_DIR};
+    Game_Window window{form};
+};
+
 void Idle_Tick(benchmark::State& state)
 {
-    Bench_Host host;
-    T_Form form(host, KRAMIKON_GAME_DIR);
-    Game_Window window(form);
-    window.Dispatch([&] { form.FormCreate(); });
-    window.Dispatch([&] { form.Show_Game_Panel(); });
+    Started_Game game;
+    T_Form& form = game.form;
+    Game_Window& window = game.window;
     for (auto _ : state)
         window.Dispatch([&] { form.Timer_Tick(*form.t_Game); });
 }
@@ -23,11 +33,9 @@ BENCHMARK(Idle_Tick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggre
 
 void Tick_During_A_Solved_Timed_Puzzle(benchmark::State& state)
 {
-    Bench_Host host;
-    T_Form form(host, KRAMIKON_GAME_DIR);
-    Game_Window window(form);
-    window.Dispatch([&] { form.FormCreate(); });
-    window.Dispatch([&] { form.Show_Game_Panel(); });
+    Started_Game game;
+    T_Form& form = game.form;
+    Game_Window& window = game.window;
     window.Dispatch([&] {
         form.Click(*form.tb_Warm_Play);
         form.Click(*form.tb_Start);
@@ -35,7 +43,7 @@ void Tick_During_A_Solved_Timed_Puzzle(benchmark::State& state)
     });
     for (auto _ : state)
         window.Dispatch([&] { form.Timer_Tick(*form.t_Game); });
-    if (host.errors != 0)
+    if (game.host.errors != 0)
         state.SkipWithError("the game did not start");
 }
 BENCHMARK(Tick_During_A_Solved_Timed_Puzzle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -38,9 +38,10 @@ void T_Form::Load_Level()
     lb_Store->Clear();
     const std::vector<std::string>& catalogue = lb_Base->Lines();
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        std::string level = catalogue[i].substr(0, 5);
+        std::string_view level = std::string_view(catalogue[i]).substr(0, 5);
         int line = static_cast<int>(i) + 1;
-        if (Integer_Field(level, Where_In(Base_B + "A.eq", line, "kolumny 1–5, poziom")) == Game.S_Level)
+        auto where = [&] { return Where_In(Base_B + "A.eq", line, "kolumny 1–5, poziom"); };
+        if (Integer_Field(level, where) == Game.S_Level)
             lb_Store->Add(catalogue[i]);
     }
     Game.G_Count = lb_Store->Count();

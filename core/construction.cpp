@@ -8,6 +8,7 @@
 #include "data/integer_text.h"
 #include "data/picture_store.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -44,15 +45,15 @@ const std::string& T_Form::Current_Line() const
 
 std::int32_t T_Form::Count_Field(const std::string& line, int column) const
 {
-    int number = 0;
-    const std::vector<std::string>& catalogue = lb_Base->Lines();
-    for (std::size_t i = 0; i < catalogue.size() && number == 0; ++i) {
-        if (catalogue[i] == line)
-            number = static_cast<int>(i) + 1;
-    }
-    std::string where = "plik " + Base_B + "A.eq, wiersz " + std::to_string(number) + ", kolumny " +
-                        std::to_string(column) + "–" + std::to_string(column + 4);
-    std::string field = line.size() >= static_cast<std::size_t>(column) ? line.substr(column - 1, 5) : "";
+    // The line's number in the catalogue is looked up only for the message.
+    auto where = [&] {
+        const std::vector<std::string>& catalogue = lb_Base->Lines();
+        auto found = std::find(catalogue.begin(), catalogue.end(), line);
+        int number = found == catalogue.end() ? 0 : static_cast<int>(found - catalogue.begin()) + 1;
+        return "plik " + Base_B + "A.eq, wiersz " + std::to_string(number) + ", kolumny " + std::to_string(column) +
+               "–" + std::to_string(column + 4);
+    };
+    std::string_view field = std::string_view(line).substr(std::min(line.size(), std::size_t(column - 1)), 5);
     return Integer_Field(field, where);
 }
 

@@ -1,7 +1,5 @@
 #include "data/integer_text.h"
 
-#include "data/error.h"
-
 namespace {
 
 int Digit_Value(char c, int base)
@@ -64,10 +62,7 @@ std::optional<std::int32_t> Parse_Integer(std::string_view text)
     return static_cast<std::int32_t>(bits);
 }
 
-std::int32_t Integer_Field(std::string_view text, const std::string& where)
+Kramikon_Error Not_An_Integer(std::string_view text, const std::string& where)
 {
-    std::optional<std::int32_t> value = Parse_Integer(text);
-    if (!value)
-        throw Kramikon_Error("„" + std::string(text) + "” nie jest liczbą całkowitą (" + where + ").");
-    return *value;
+    return Kramikon_Error("„" + std::string(text) + "” nie jest liczbą całkowitą (" + where + ").");
 }

@@ -135,10 +135,15 @@ void Game_Window::Apply_Kind(Element& element, QWidget* widget)
     case Element_Kind::Progress_Bar: {
         auto& model = static_cast<Progress_Bar&>(element);
         auto* bar = static_cast<QProgressBar*>(widget);
-        QString style = QString("QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
-                            .arg(Qt_Colour(model.Background_Colour()).name(), Qt_Colour(model.Bar_Colour()).name());
-        if (bar->styleSheet() != style)
-            bar->setStyleSheet(style);
+        // The position moves every tick of a timed game; the colours hardly ever.
+        const qulonglong colours = qulonglong(model.Bar_Colour()) << 32 | model.Background_Colour();
+        if (bar->property("colours").toULongLong() != colours || bar->styleSheet().isEmpty()) {
+            bar->setProperty("colours", colours);
+            bar->setStyleSheet(QString("QProgressBar { border: none; background: %1; } "
+                                       "QProgressBar::chunk { background: %2; }")
+                                   .arg(Qt_Colour(model.Background_Colour()).name(),
+                                        Qt_Colour(model.Bar_Colour()).name()));
+        }
         if (bar->maximum() != model.Maximum)
             bar->setRange(0, model.Maximum);
         if (bar->value() != model.Position())
