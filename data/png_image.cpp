@@ -45,7 +45,7 @@ std::string Chunk_Past_The_End(const unsigned char* bytes, std::size_t size)
         const std::string type(reinterpret_cast<const char*>(bytes + at + 4), 4);
         if (length > size - at - 8 || size - at - 8 - length < 4)
             return "obrazek PNG jest uszkodzony: blok " + type + " (" + std::to_string(length)
-                + " bajtów) wychodzi poza koniec danych.";
+                + " B) wychodzi poza koniec danych.";
         if (type == "IEND")
             break;
         at += 12 + std::size_t(length);

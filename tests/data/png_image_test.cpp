@@ -233,7 +233,7 @@ TEST(DecodePng, RefusesAChunkRunningPastTheEndOfTheData)
         const std::string message = Decode_Failure(bytes);
         EXPECT_EQ(message,
                   std::string("Obrazek testowy: obrazek PNG jest uszkodzony: blok ") + type +
-                      " (2147483647 bajtów) wychodzi poza koniec danych.");
+                      " (2147483647 B) wychodzi poza koniec danych.");
     }
 }
 
