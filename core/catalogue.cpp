@@ -6,6 +6,8 @@
 #include "data/integer_text.h"
 #include "data/text_file.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -25,6 +27,8 @@ void T_Form::Load_Catalogue()
 
 void T_Form::Load_Level_Descriptions()
 {
+    // Until a threshold is read no score passes it.
+    IKupiec = std::numeric_limits<std::int32_t>::max();
     std::string path = Base_B + "B.eq";
     lb_Description->Set_Lines(Load_Text_Lines(path));
     lb_Description->Set_Enabled(false);
