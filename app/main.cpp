@@ -1,5 +1,9 @@
-// The program entry: checks for a display, seeds the generator, makes the
-// application, the main window and the splash, and runs the event loop.
+// The program entry: reads the command line, finds a display, seeds the
+// generator, makes the application, the main window and the splash, and runs
+// the event loop.
+#include "app/command_line.h"
+#include "app/desktop.h"
+#include "app/display.h"
 #include "core/form.h"
 #include "core/random.h"
 #include "data/folders.h"
@@ -11,29 +15,7 @@
 #include <QIcon>
 #include <QScreen>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 namespace {
-
-// Whether Qt will find a screen to open windows on; without one it would end
-// the program with a long plugin report instead of a plain sentence.
-bool Display_Available()
-{
-    if (std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)
-        return true;
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        return false;
-    std::string name = display;
-    if (name[0] != ':')
-        return true; // a remote display: let Qt try it
-    std::string number = name.substr(1, name.find('.') - 1);
-    std::error_code error;
-    return std::filesystem::exists("/tmp/.X11-unix/X" + number, error);
-}
 
 QIcon Program_Icon()
 {
@@ -47,18 +29,21 @@ QIcon Program_Icon()
 
 int main(int argc, char* argv[])
 {
-    if (!Display_Available()) {
-        std::fprintf(stderr,
-                     "Kramikon potrzebuje ekranu graficznego, a nie znalazł żadnego; bez ekranu uruchom go "
-                     "przez xvfb-run, na przykład: xvfb-run -s \"-screen 0 1024x768x24\" %s\n",
-                     argv[0]);
+    Command_Line command_line = Read_Command_Line(argc, argv);
+    if (command_line.exit_code)
+        return *command_line.exit_code;
+    if (!Choose_Display(command_line.platform_given)) {
+        Report_No_Display(argv[0]);
         return 1;
     }
     // The window is laid out in real pixels; the screen's own setting is
     // checked at start, not compensated.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    Guard_Display_Opening();
     QApplication application(argc, argv);
+    End_Display_Guard();
     QApplication::setApplicationName("Kramikon");
+    Join_Desktop(application);
     QApplication::setWindowIcon(Program_Icon());
 
     Qt_Host host;

@@ -10,16 +10,42 @@ Program_Folders Folders_Of(const std::string& program_folder)
     return {program_folder + "Base/", program_folder + "Work/", program_folder + "Sound/"};
 }
 
-std::string Running_Program_Folder()
+namespace {
+
+std::string With_Separator(const fs::path& folder)
+{
+    std::string text = folder.string();
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+} // namespace
+
+std::string Program_File_Folder()
 {
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (error)
         program = fs::current_path() / "kramikon";
-    std::string folder = program.parent_path().string();
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
+    return With_Separator(program.parent_path());
+}
+
+std::string Game_Folder_For(const std::string& program_folder)
+{
+    if (Folder_Exists(program_folder + "Base"))
+        return program_folder;
+    // An installed tree: bin/kramikon and share/kramikon/, wherever the prefix was moved.
+    fs::path installed = (fs::path(program_folder) / ".." / "share" / "kramikon").lexically_normal();
+    if (Folder_Exists((installed / "Base").string()))
+        return With_Separator(installed);
+    // Neither: keep the program's own folder, so a missing file is named where it was first looked for.
+    return program_folder;
+}
+
+std::string Running_Program_Folder()
+{
+    return Game_Folder_For(Program_File_Folder());
 }
 
 bool Folder_Exists(const std::string& path)

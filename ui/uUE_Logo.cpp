@@ -27,7 +27,9 @@ void T_Ue::t_UETimer()
     if (!isVisible())
         return;
     bool closing = fade_.Tick();
-    setWindowOpacity(fade_.Opacity() / 255.0);
+    // Wayland lets no client fade its own window (Qt warns on every tick); there the splash just closes.
+    if (!QGuiApplication::platformName().startsWith("wayland"))
+        setWindowOpacity(fade_.Opacity() / 255.0);
     if (!closing)
         return;
     timer_->stop();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+// What the command line asks for before any window exists.
+struct Command_Line {
+    std::optional<int> exit_code; // set when the program ends here (help, version, a wrong option)
+    bool platform_given = false;  // Qt's own -platform option names the display plugin
+};
+
+// Reads the options without a display; prints help, version or an error.
+Command_Line Read_Command_Line(int argc, char* argv[]);

@@ -1,0 +1,30 @@
+#!/bin/sh
+# package_test.sh BUILD_DIR CPACK VERSION
+# Builds the Debian package into a scratch folder, checks its name, its
+# dependencies and its contents, unpacks it into a scratch root and starts
+# the program from there.
+set -eu
+build=$1
+cpack=$2
+version=$3
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$build" && "$cpack" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) ||
+  { cat "$scratch/cpack.log"; exit 1; }
+package=$scratch/out/kramikon_${version}_$(dpkg --print-architecture).deb
+[ -f "$package" ] || { echo "no $package:"; ls "$scratch/out"; exit 1; }
+
+failed=0
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libqt6widgets6 libqt6multimedia6 libpng16-16 fonts-dejavu-core qt6-wayland; do
+  echo "$depends" | grep -q "$needed" || { echo "Depends lacks $needed: $depends"; failed=1; }
+done
+[ "$(dpkg-deb -f "$package" Version)" = "$version" ] || { echo "wrong version"; failed=1; }
+programs=$(dpkg-deb -c "$package" | awk '$1 ~ /^-..x/ {print $6}')
+[ "$programs" = "./usr/bin/kramikon" ] || { echo "programs in the package: $programs"; failed=1; }
+[ $failed -eq 0 ] || exit 1
+
+dpkg-deb -x "$package" "$scratch/root"
+"$here/window_smoke.sh" "$scratch/root/usr/bin/kramikon"
