@@ -19,12 +19,23 @@ std::optional<std::string> Element_Text(const std::string& line, std::size_t fro
     return line.substr(open + 1, close - open - 1);
 }
 
+// Where the marker stands in an element's opening tag, not in a comment.
+std::size_t Marker_In_Tag(const std::string& line)
+{
+    for (std::size_t at = line.find(Marker); at != std::string::npos; at = line.find(Marker, at + 1)) {
+        std::size_t tag = line.rfind('<', at);
+        if (tag != std::string::npos && line.compare(tag, 4, "<!--") != 0)
+            return at;
+    }
+    return std::string::npos;
+}
+
 } // namespace
 
 std::vector<Finding> Check_Help_Threshold(const std::vector<std::string>& help_lines, int threshold)
 {
     for (std::size_t index = 0; index < help_lines.size(); ++index) {
-        std::size_t at = help_lines[index].find(Marker);
+        std::size_t at = Marker_In_Tag(help_lines[index]);
         if (at == std::string::npos)
             continue;
         int number = static_cast<int>(index) + 1;

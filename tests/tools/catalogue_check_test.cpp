@@ -242,6 +242,8 @@ TEST(Catalogue_Rules, Help_Page_Names_The_Threshold)
     const std::string named = R"(<text>więcej niż <tspan id="merchant-threshold">40</tspan> punktów</text>)";
     const Case cases[] = {
         {"same number", {"<svg>", named, "</svg>"}, -1, ""},
+        {"a comment naming the marker is not the number",
+         {R"(<!-- the tspan with id="merchant-threshold" holds it -->)", named}, -1, ""},
         {"another number", {"<svg>", R"(<tspan id="merchant-threshold" font-weight="bold">30</tspan>)"}, 2,
          "podaje próg kupca 30, a plik opisów poziomów 40"},
         {"no number", {R"(<tspan id="merchant-threshold">czterdzieści</tspan>)"}, 1, "nie jest liczbą"},
@@ -370,6 +372,17 @@ TEST_F(Shipped_Content, Riddles_Offer_No_Shortcut)
     }
     EXPECT_GE(riddles, 10);
     EXPECT_LE(riddles, 12);
+}
+
+TEST_F(Shipped_Content, Help_Page_Names_The_Threshold_Of_The_Level_Descriptions)
+{
+    Descriptions_Check descriptions = Check_Level_Descriptions(Load_Text_Lines(Data_File("B.eq")));
+    ASSERT_TRUE(descriptions.Threshold.has_value());
+    const char* root = std::getenv("KRAMIKON_SOURCE_DIR");
+    std::vector<Finding> findings =
+        Check_Help_Threshold(Load_Text_Lines(std::string(root) + "/assets/pictures/help.svg"), *descriptions.Threshold);
+    for (const Finding& finding : findings)
+        ADD_FAILURE() << "help.svg:" << finding.Line << ": " << finding.Reason;
 }
 
 TEST_F(Shipped_Content, Level_Descriptions_Are_Complete_Without_Bom)
