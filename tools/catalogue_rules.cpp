@@ -1,9 +1,9 @@
+// The rules of one catalogue line, repeated puzzles, and the level description file.
 #include "tools/catalogue_rules.h"
 
 #include "data/integer_text.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <tuple>
