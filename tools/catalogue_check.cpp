@@ -1,12 +1,15 @@
-// catalogue_check CATALOGUE [LEVEL_DESCRIPTIONS]: lists every rule the puzzle
-// catalogue (and the level description file) breaks, then the size and
-// difficulty of each level. Exit 0 when nothing is broken, 1 when something
-// is, 2 on a wrong call or an unreadable file.
+// catalogue_check CATALOGUE [LEVEL_DESCRIPTIONS [HELP_PAGE]]: lists every rule
+// the puzzle catalogue (and the level description file) breaks, warns when the
+// help page's merchant threshold differs from the level description file's,
+// then prints the size and difficulty of each level. Exit 0 when nothing is
+// broken (warnings allowed), 1 when something is, 2 on a wrong call or an
+// unreadable file.
 #include "tools/catalogue_rules.h"
 
 #include "data/error.h"
 #include "data/text_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -41,14 +44,19 @@ void Print_Summary(const std::vector<Puzzle>& puzzles)
     std::printf("Kroki: najmniej kroków, w których dziecko znajdzie wszystkie ceny bez ułamków. Krok to odczytanie\n"
                 "ceny z koszyka z jednym nieznanym owocem, odjęcie koszyka (raz lub kilka razy) od większego, dodanie\n"
                 "dwóch koszyków (także tego samego dwa razy) albo podzielenie koszyka przez wspólny dzielnik liczb\n"
-                "sztuk. „Bez drogi”: zagadki, które wymagają więcej niż %d działań na koszykach.\n",
+                "sztuk. „Bez drogi”: zagadki, które wymagają więcej niż %d działań na koszykach.\n"
+                "Trudność: 1 pkt za każdą cenę, 2 pkt za każde działanie na koszykach, 1 pkt, gdy żaden koszyk\n"
+                "nie ma jednego rodzaju owoców, 1 pkt, gdy w koszyku są 2 lub więcej sztuk jednego owocu,\n"
+                "1 pkt, gdy koszyk ma 5 lub więcej sztuk.\n",
                 Most_Operations);
-    std::printf("poziom  zagadki  kroki śr.  kroki maks.  bez drogi  |wyznacznik| śr.  sztuk w koszyku śr.\n");
+    std::printf("poziom            zagadki  kroki śr.  kroki maks.  bez drogi  trudność śr.  min.  maks."
+                "  |wyznacznik| śr.  sztuk w koszyku śr.\n");
     std::array<Level_Summary, Level_Count> summaries = Summarise(puzzles);
     for (int level = 0; level < Level_Count; ++level) {
         const Level_Summary& s = summaries[level];
-        std::printf("%6d  %7d  %9.1f  %11d  %9d  %16.1f  %19.1f\n", level, s.Puzzles, s.Mean_Steps, s.Most_Steps,
-                    s.Without_Path, s.Mean_Determinant, s.Mean_Basket);
+        std::printf("%2d %-14s  %7d  %9.1f  %11d  %9d  %12.1f  %4d  %5d  %16.1f  %19.1f\n", level,
+                    Level_Name(level).c_str(), s.Puzzles, s.Mean_Steps, s.Most_Steps, s.Without_Path,
+                    s.Mean_Difficulty, s.Least_Difficulty, s.Most_Difficulty, s.Mean_Determinant, s.Mean_Basket);
     }
 }
 
@@ -64,26 +72,30 @@ int Count_If(const std::vector<Finding>& findings, bool warning)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "Użycie: catalogue_check KATALOG [OPISY_POZIOMÓW]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "Użycie: catalogue_check KATALOG [OPISY_POZIOMÓW [STRONA_POMOCY]]\n");
         return 2;
     }
-    std::optional<std::vector<std::string>> catalogue_lines = Load(argv[1]);
-    std::optional<std::vector<std::string>> description_lines;
-    if (argc == 3)
-        description_lines = Load(argv[2]);
-    if (!catalogue_lines || (argc == 3 && !description_lines))
+    std::vector<std::optional<std::vector<std::string>>> files;
+    for (int i = 1; i < argc; ++i)
+        files.push_back(Load(argv[i]));
+    if (std::any_of(files.begin(), files.end(), [](const auto& file) { return !file; }))
         return 2;
 
-    Catalogue_Check catalogue = Check_Catalogue(*catalogue_lines);
+    Catalogue_Check catalogue = Check_Catalogue(*files[0]);
     std::vector<Finding> all = catalogue.Findings;
     Print_Findings(argv[1], catalogue.Findings);
     std::optional<int> threshold;
-    if (argc == 3) {
-        Descriptions_Check descriptions = Check_Level_Descriptions(*description_lines);
+    if (argc >= 3) {
+        Descriptions_Check descriptions = Check_Level_Descriptions(*files[1]);
         Print_Findings(argv[2], descriptions.Findings);
         all.insert(all.end(), descriptions.Findings.begin(), descriptions.Findings.end());
         threshold = descriptions.Threshold;
+    }
+    if (argc == 4 && threshold) {
+        std::vector<Finding> help = Check_Help_Threshold(*files[2], *threshold);
+        Print_Findings(argv[3], help);
+        all.insert(all.end(), help.begin(), help.end());
     }
 
     Print_Summary(catalogue.Puzzles);

@@ -1,12 +1,11 @@
+// The rules of one catalogue line, repeated puzzles, and the level description file.
 #include "tools/catalogue_rules.h"
 
 #include "data/integer_text.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <numeric>
-#include <set>
 #include <tuple>
 
 namespace {
@@ -15,7 +14,6 @@ constexpr int Field_Width = 5;
 constexpr int Field_Count = 12;
 constexpr int Line_Width = Field_Width * Field_Count;
 constexpr int First_Count = 3; // fields before the nine counts
-constexpr int Most_Added_Pieces = 2 * Basket_Places;
 
 using Fields = std::array<std::optional<int>, Field_Count>;
 
@@ -111,15 +109,6 @@ std::optional<Puzzle> Make_Puzzle(const Fields& fields, int line)
     return puzzle;
 }
 
-bool Counts_In_Range(const Puzzle& puzzle)
-{
-    for (int customer = 0; customer < puzzle.Kinds; ++customer)
-        for (int count : puzzle.Baskets[customer])
-            if (count < 0 || count > Basket_Places)
-                return false;
-    return true;
-}
-
 void Check_Baskets(const Puzzle& puzzle, std::vector<std::string>& reasons)
 {
     for (int customer = 0; customer < puzzle.Kinds; ++customer) {
@@ -160,85 +149,26 @@ Line_Verdict Check_Line(const std::string& line, int number)
     return verdict;
 }
 
-// Equal for puzzles the child would see as the same, whatever the unshown customer holds.
+// Equal for lines that show the same customers in the same order.
 auto Shown(const Puzzle& puzzle)
 {
     std::array<Basket, 3> baskets{};
     std::copy_n(puzzle.Baskets.begin(), puzzle.Kinds, baskets.begin());
-    return std::make_tuple(puzzle.Level, puzzle.Kinds, baskets);
+    return baskets;
 }
 
-// --- Solving steps ---
-
-struct Work {
-    std::vector<Basket> Rows; // what is still unknown in each basket, sorted
-    unsigned Known = 0;       // one bit per fruit kind whose price is found
-
-    bool operator<(const Work& other) const { return std::tie(Known, Rows) < std::tie(other.Known, other.Rows); }
-};
-
-int Kinds_In(const Basket& basket)
+// Equal for puzzles the child would see as the same, whatever the unshown customer holds.
+auto Same_Puzzle_Key(const Puzzle& puzzle)
 {
-    return static_cast<int>(std::count_if(basket.begin(), basket.end(), [](int n) { return n != 0; }));
+    return std::make_tuple(puzzle.Level, puzzle.Kinds, Canonical_Baskets(puzzle));
 }
 
-// Reads every price a basket gives on its own and takes it off all baskets.
-void Settle(Work& work)
+std::string Repeat_Reason(const Puzzle& earlier, const Puzzle& puzzle)
 {
-    for (;;) {
-        auto single = std::find_if(work.Rows.begin(), work.Rows.end(),
-                                   [](const Basket& basket) { return Kinds_In(basket) == 1; });
-        if (single == work.Rows.end())
-            break;
-        int kind = static_cast<int>(std::find_if(single->begin(), single->end(), [](int n) { return n != 0; })
-                                    - single->begin());
-        work.Known |= 1u << kind;
-        for (Basket& basket : work.Rows)
-            basket[kind] = 0;
-        work.Rows.erase(std::remove_if(work.Rows.begin(), work.Rows.end(),
-                                       [](const Basket& basket) { return Kinds_In(basket) == 0; }),
-                        work.Rows.end());
-    }
-    std::sort(work.Rows.begin(), work.Rows.end());
-    work.Rows.erase(std::unique(work.Rows.begin(), work.Rows.end()), work.Rows.end());
-}
-
-void Add_Quotient(const Basket& basket, std::vector<Basket>& out)
-{
-    int divisor = std::gcd(std::gcd(basket[0], basket[1]), basket[2]);
-    if (divisor <= 1)
-        return;
-    out.push_back({basket[0] / divisor, basket[1] / divisor, basket[2] / divisor});
-}
-
-void Add_Sum(const Basket& a, const Basket& b, std::vector<Basket>& out)
-{
-    Basket sum{a[0] + b[0], a[1] + b[1], a[2] + b[2]};
-    if (sum[0] + sum[1] + sum[2] <= Most_Added_Pieces)
-        out.push_back(sum);
-}
-
-// `a` less `b` as many times as it goes (b is never empty, so this ends).
-void Add_Differences(const Basket& a, const Basket& b, std::vector<Basket>& out)
-{
-    for (Basket rest{a[0] - b[0], a[1] - b[1], a[2] - b[2]}; rest[0] >= 0 && rest[1] >= 0 && rest[2] >= 0;
-         rest = {rest[0] - b[0], rest[1] - b[1], rest[2] - b[2]})
-        if (Kinds_In(rest) > 0)
-            out.push_back(rest);
-}
-
-std::vector<Basket> Next_Baskets(const std::vector<Basket>& rows)
-{
-    std::vector<Basket> out;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        Add_Quotient(rows[i], out);
-        for (std::size_t j = i; j < rows.size(); ++j)
-            Add_Sum(rows[i], rows[j], out);
-        for (std::size_t j = 0; j < rows.size(); ++j)
-            if (j != i)
-                Add_Differences(rows[i], rows[j], out);
-    }
-    return out;
+    std::string reason = "ta sama zagadka co w wierszu " + std::to_string(earlier.Line) + " tego samego poziomu";
+    if (Shown(earlier) != Shown(puzzle))
+        reason += ", tylko z zamienionymi klientami lub owocami";
+    return reason;
 }
 
 } // namespace
@@ -247,7 +177,7 @@ Catalogue_Check Check_Catalogue(const std::vector<std::string>& lines)
 {
     Catalogue_Check check;
     std::array<bool, Level_Count> present{};
-    std::map<decltype(Shown(Puzzle())), int> first_line;
+    std::map<decltype(Same_Puzzle_Key(Puzzle())), Puzzle> first_seen;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         int number = static_cast<int>(index) + 1;
         Line_Verdict verdict = Check_Line(lines[index], number);
@@ -257,10 +187,9 @@ Catalogue_Check Check_Catalogue(const std::vector<std::string>& lines)
             present[*verdict.Level] = true;
         if (!verdict.Read || !verdict.Reasons.empty())
             continue;
-        auto [earlier, fresh] = first_line.emplace(Shown(*verdict.Read), number);
+        auto [earlier, fresh] = first_seen.emplace(Same_Puzzle_Key(*verdict.Read), *verdict.Read);
         if (!fresh) {
-            check.Findings.push_back({number, "ta sama zagadka co w wierszu " + std::to_string(earlier->second)
-                                                  + " tego samego poziomu", false});
+            check.Findings.push_back({number, Repeat_Reason(earlier->second, *verdict.Read), false});
             continue;
         }
         check.Puzzles.push_back(*verdict.Read);
@@ -268,6 +197,8 @@ Catalogue_Check Check_Catalogue(const std::vector<std::string>& lines)
     for (int level = 0; level < Level_Count; ++level)
         if (!present[level])
             check.Findings.push_back({0, "brak zagadek poziomu " + std::to_string(level), false});
+    std::vector<Finding> order = Check_Level_Order(check.Puzzles);
+    check.Findings.insert(check.Findings.end(), order.begin(), order.end());
     return check;
 }
 
@@ -292,89 +223,19 @@ Descriptions_Check Check_Level_Descriptions(const std::vector<std::string>& line
     return check;
 }
 
+bool Counts_In_Range(const Puzzle& puzzle)
+{
+    for (int customer = 0; customer < puzzle.Kinds; ++customer)
+        for (int count : puzzle.Baskets[customer])
+            if (count < 0 || count > Basket_Places)
+                return false;
+    return true;
+}
+
 bool Has_Errors(const std::vector<Finding>& findings)
 {
     return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.Warning; });
 }
 
-int Determinant(const Puzzle& puzzle)
-{
-    const std::array<Basket, 3>& m = puzzle.Baskets;
-    if (puzzle.Kinds == 2)
-        return m[0][0] * m[1][1] - m[0][1] * m[1][0];
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
-           + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-}
 
-std::optional<int> Solving_Steps(const Puzzle& puzzle)
-{
-    if (!Counts_In_Range(puzzle))
-        return std::nullopt;
-    const unsigned all = (1u << puzzle.Kinds) - 1;
-    Work start;
-    for (int customer = 0; customer < puzzle.Kinds; ++customer) {
-        Basket basket{};
-        std::copy_n(puzzle.Baskets[customer].begin(), puzzle.Kinds, basket.begin());
-        if (Kinds_In(basket) > 0)
-            start.Rows.push_back(basket);
-    }
-    Settle(start);
-    if (start.Known == all)
-        return puzzle.Kinds;
 
-    std::set<Work> seen{start};
-    std::vector<Work> frontier{start};
-    for (int operations = 1; operations <= Most_Operations; ++operations) {
-        std::vector<Work> next;
-        for (const Work& work : frontier) {
-            for (const Basket& basket : Next_Baskets(work.Rows)) {
-                if (std::find(work.Rows.begin(), work.Rows.end(), basket) != work.Rows.end())
-                    continue;
-                Work after = work;
-                after.Rows.push_back(basket);
-                Settle(after);
-                if (after.Known == all)
-                    return puzzle.Kinds + operations;
-                if (seen.insert(after).second)
-                    next.push_back(std::move(after));
-            }
-        }
-        frontier = std::move(next);
-    }
-    return std::nullopt;
-}
-
-std::array<Level_Summary, Level_Count> Summarise(const std::vector<Puzzle>& puzzles)
-{
-    std::array<Level_Summary, Level_Count> summaries{};
-    std::array<int, Level_Count> solved{};
-    std::array<int, Level_Count> baskets{};
-    for (const Puzzle& puzzle : puzzles) {
-        if (puzzle.Level < 0 || puzzle.Level >= Level_Count)
-            continue;
-        Level_Summary& summary = summaries[puzzle.Level];
-        ++summary.Puzzles;
-        summary.Mean_Determinant += std::abs(Determinant(puzzle));
-        for (int customer = 0; customer < puzzle.Kinds; ++customer)
-            summary.Mean_Basket += std::accumulate(puzzle.Baskets[customer].begin(), puzzle.Baskets[customer].end(), 0);
-        baskets[puzzle.Level] += puzzle.Kinds;
-        std::optional<int> steps = Solving_Steps(puzzle);
-        if (!steps) {
-            ++summary.Without_Path;
-            continue;
-        }
-        ++solved[puzzle.Level];
-        summary.Mean_Steps += *steps;
-        summary.Most_Steps = std::max(summary.Most_Steps, *steps);
-    }
-    for (int level = 0; level < Level_Count; ++level) {
-        Level_Summary& summary = summaries[level];
-        if (summary.Puzzles > 0) {
-            summary.Mean_Determinant /= summary.Puzzles;
-            summary.Mean_Basket /= baskets[level];
-        }
-        if (solved[level] > 0)
-            summary.Mean_Steps /= solved[level];
-    }
-    return summaries;
-}

@@ -6,10 +6,13 @@
 #include <vector>
 
 // What a puzzle catalogue (A.eq) and a level description file (B.eq) must meet
-// for the game to load them and for every puzzle to have one answer, plus a
-// difficulty measure for content authors. Reasons are in Polish, as in the game.
+// for the game to load them, for every puzzle to have one answer and for the
+// levels to climb, plus a difficulty measure for content authors. Reasons are
+// in Polish, as in the game.
 
 constexpr int Level_Count = 14;
+constexpr int First_Play_Level = 7; // levels before it are the warm-up
+constexpr int Riddle_Level = 13;
 constexpr int Basket_Places = 8;
 
 using Basket = std::array<int, 3>; // pieces of fruit kinds 1..3
@@ -28,7 +31,7 @@ struct Finding {
 };
 
 struct Catalogue_Check {
-    std::vector<Puzzle> Puzzles; // the lines that broke no rule
+    std::vector<Puzzle> Puzzles; // the lines that broke no rule of their own
     std::vector<Finding> Findings;
 };
 
@@ -37,14 +40,35 @@ struct Descriptions_Check {
     std::vector<Finding> Findings;
 };
 
-// `lines` as Load_Text_Lines gives them.
+// `lines` as Load_Text_Lines gives them. Besides each line's own rules: no two
+// lines of a level hold the same puzzle, even with customers or fruit columns
+// swapped; a warm-up level never gets easier from one line to the next (it is
+// played in catalogue order); a play level (the riddles included) is on
+// average at least as hard as the one below it.
 Catalogue_Check Check_Catalogue(const std::vector<std::string>& lines);
+// The two order rules of Check_Catalogue alone, for puzzles in catalogue order.
+std::vector<Finding> Check_Level_Order(const std::vector<Puzzle>& puzzles);
+
 Descriptions_Check Check_Level_Descriptions(const std::vector<std::string>& lines);
+
+// The help page source (SVG) names the merchant threshold in the element with
+// id="merchant-threshold"; a warning when it is missing or differs from `threshold`.
+std::vector<Finding> Check_Help_Threshold(const std::vector<std::string>& help_lines, int threshold);
 
 bool Has_Errors(const std::vector<Finding>& findings);
 
+// Polish name of a level for the reader: "rozgrzewka 1", "gra 3", "zagadki kupca".
+std::string Level_Name(int level);
+
+// Every count of a shown customer is 0 … Basket_Places.
+bool Counts_In_Range(const Puzzle& puzzle);
+
 // Determinant of the counts of the customers shown (Kinds x Kinds).
 int Determinant(const Puzzle& puzzle);
+
+// The puzzle as the child sees it, whatever order its customers and fruit
+// columns come in: equal for two lines that differ only by such swaps.
+std::array<Basket, 3> Canonical_Baskets(const Puzzle& puzzle);
 
 // The longest search Solving_Steps makes, in basket operations.
 constexpr int Most_Operations = 5;
@@ -56,11 +80,21 @@ constexpr int Most_Operations = 5;
 // No value when more than Most_Operations operations would be needed.
 std::optional<int> Solving_Steps(const Puzzle& puzzle);
 
+// How hard a puzzle is, in points: 1 per price to find, 2 per basket operation
+// Solving_Steps needs (Most_Operations + 1 when it finds no path), 1 when no
+// shown basket holds a single kind (no price can be read at once), 1 when a
+// basket holds 2 or more pieces of one kind (a division), 1 when a basket
+// holds 5 or more pieces (its total can pass 40 zł).
+int Difficulty(const Puzzle& puzzle);
+
 struct Level_Summary {
     int Puzzles = 0;
     int Without_Path = 0; // puzzles Solving_Steps gives no value for
     double Mean_Steps = 0;
     int Most_Steps = 0;
+    double Mean_Difficulty = 0;
+    int Least_Difficulty = 0;
+    int Most_Difficulty = 0;
     double Mean_Determinant = 0; // of its absolute value
     double Mean_Basket = 0;      // pieces per shown basket
 };

@@ -26,13 +26,34 @@ std::string Line(std::initializer_list<int> fields)
     return line;
 }
 
-// One good puzzle per level: two fruits on even levels, three on odd ones.
+// The easiest puzzles: the two of difficulty 2 and 3.
+const std::string Easy_Two = Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0});
+const std::string Easy_Three = Line({0, 3, 0, 1, 0, 0, 1, 1, 0, 1, 1, 1});
+
+std::string At_Level(std::string line, int level)
+{
+    char field[16];
+    std::snprintf(field, sizeof field, "%5d", level);
+    return line.replace(0, 5, field);
+}
+
+// One good puzzle per level, each line its level's number: two fruits up to
+// play level 2, three from play level 3 on, so that play levels climb.
 std::vector<std::string> Good_Catalogue()
 {
     std::vector<std::string> lines;
     for (int level = 0; level < Level_Count; ++level)
-        lines.push_back(level % 2 == 0 ? Line({level, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0})
-                                       : Line({level, 3, 0, 1, 0, 0, 1, 1, 0, 1, 1, 1}));
+        lines.push_back(At_Level(level < First_Play_Level + 2 ? Easy_Two : Easy_Three, level));
+    return lines;
+}
+
+// Good_Catalogue with the line of `level` replaced by `puzzles`, all moved to that level.
+std::vector<std::string> With_Level(int level, const std::vector<std::string>& puzzles)
+{
+    std::vector<std::string> lines = Good_Catalogue();
+    lines.erase(lines.begin() + level);
+    for (std::size_t i = 0; i < puzzles.size(); ++i)
+        lines.insert(lines.begin() + level + static_cast<long>(i), At_Level(puzzles[i], level));
     return lines;
 }
 
@@ -73,9 +94,10 @@ TEST(Catalogue_Rules, Good_Catalogue_Passes)
     Catalogue_Check check = Check_Catalogue(Good_Catalogue());
     EXPECT_TRUE(check.Findings.empty()) << check.Findings.front().Reason;
     ASSERT_EQ(check.Puzzles.size(), static_cast<std::size_t>(Level_Count));
-    EXPECT_EQ(check.Puzzles[3].Line, 4);
-    EXPECT_EQ(check.Puzzles[3].Level, 3);
-    EXPECT_EQ(check.Puzzles[3].Baskets[2], (Basket{1, 1, 1}));
+    EXPECT_EQ(check.Puzzles[10].Line, 11);
+    EXPECT_EQ(check.Puzzles[10].Level, 10);
+    EXPECT_EQ(check.Puzzles[10].Kinds, 3);
+    EXPECT_EQ(check.Puzzles[10].Baskets[2], (Basket{1, 1, 1}));
     for (const Level_Summary& summary : Summarise(check.Puzzles))
         EXPECT_EQ(summary.Puzzles, 1);
 }
@@ -111,7 +133,13 @@ TEST(Catalogue_Rules, Names_Every_Broken_Rule_With_Its_Line)
         {"text past column 60", Line({1, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "   7", -1, added,
          {"za kolumną 60"}},
         {"blank line", std::string(), -1, added, {"pusty wiersz"}},
-        {"same puzzle twice on a level", Good_Catalogue()[1], -1, added, {"wierszu 2"}},
+        {"same puzzle twice on a level", Good_Catalogue()[1], -1, added, {"wierszu 2 tego samego poziomu"}},
+        {"the same two customers the other way round", Line({1, 2, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0}), -1, added,
+         {"wierszu 2 tego samego poziomu, tylko z zamienionymi klientami lub owocami"}},
+        {"the same two fruit columns the other way round", Line({1, 2, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0}), -1, added,
+         {"wierszu 2 tego samego poziomu, tylko z zamienionymi"}},
+        {"three fruits, customers and columns both reordered", Line({10, 3, 0, 1, 1, 1, 0, 0, 1, 0, 1, 1}), -1,
+         added, {"wierszu 11 tego samego poziomu, tylko z zamienionymi"}},
         {"missing level", std::nullopt, 5, 0, {"poziomu 5"}},
     };
     for (const Broken_Case& c : cases) {
@@ -126,6 +154,111 @@ TEST(Catalogue_Rules, Names_Every_Broken_Rule_With_Its_Line)
         for (const char* reason : c.reasons)
             EXPECT_TRUE(Has_Finding(check.Findings, c.line, reason)) << reason;
         EXPECT_EQ(check.Puzzles.size(), lines.size() - (c.added ? 1 : 0));
+    }
+}
+
+TEST(Catalogue_Rules, Warm_Up_Rises_And_Play_Climbs)
+{
+    const std::string divided = Line({0, 2, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0});  // difficulty 3
+    const std::string crossed = Line({0, 2, 0, 1, 2, 0, 2, 1, 0, 0, 0, 0});  // difficulty 8
+    const std::string crossed3 = Line({0, 3, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1}); // difficulty 8
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<std::string> puzzles; // the level's lines, replacing its one good line
+        int line;                         // where the one finding belongs; 0: no finding
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"warm-up from easy to hard", 0, {Easy_Two, divided, crossed}, 0, ""},
+        {"warm-up keeps an equal step", 2, {divided, Line({0, 2, 0, 1, 0, 0, 1, 2, 0, 0, 0, 0})}, 0, ""},
+        {"warm-up falls back", 0, {divided, crossed, Easy_Two}, 3,
+         "rozgrzewka 1: ta zagadka (trudność 2) jest łatwiejsza niż poprzednia z wiersza 2 (trudność 8)"},
+        {"a warm-up level may be easier than the one before it", 3, {crossed}, 0, ""},
+        {"play level as hard as the one below on average", 8, {divided}, 0, ""},
+        {"play level 2 harder than play level 3", 8, {crossed}, 10,
+         "gra 3 (wiersze 10–10) ma średnią trudność 3,0, a gra 2 (wiersze 9–9) 8,0"},
+        {"the mean counts, not the easiest line", Riddle_Level, {Easy_Three, crossed3}, 0, ""},
+        {"the level below counts by its mean", 9, {Easy_Three, crossed3}, 12,
+         "gra 4 (wiersze 12–12) ma średnią trudność 3,0, a gra 3 (wiersze 10–11) 5,5"},
+        {"riddles easier than play level 6", 12, {crossed3}, 14, "zagadki kupca (wiersze 14–14)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Catalogue_Check check = Check_Catalogue(With_Level(c.level, c.puzzles));
+        if (c.line == 0) {
+            for (const Finding& finding : check.Findings)
+                ADD_FAILURE() << finding.Line << ": " << finding.Reason;
+            continue;
+        }
+        ASSERT_EQ(check.Findings.size(), 1u);
+        EXPECT_EQ(check.Findings[0].Line, c.line);
+        EXPECT_FALSE(check.Findings[0].Warning);
+        EXPECT_NE(check.Findings[0].Reason.find(c.reason), std::string::npos) << check.Findings[0].Reason;
+    }
+}
+
+TEST(Catalogue_Rules, Difficulty_Adds_Prices_Operations_And_Numbers)
+{
+    struct Case {
+        const char* what;
+        Puzzle puzzle;
+        int difficulty;
+    };
+    const Case cases[] = {
+        {"two prices read at once", Two({1, 0, 0}, {1, 1, 0}), 2},
+        {"a division", Two({2, 0, 0}, {1, 1, 0}), 3},
+        {"one difference, no price at once", Two({1, 1, 0}, {2, 1, 0}), 6},
+        {"a basket of five: its total can pass 40 zł", Two({1, 1, 0}, {3, 2, 0}), 7},
+        {"crossed baskets need two operations", Two({1, 2, 0}, {2, 1, 0}), 8},
+        {"three prices, each read after the one before", Three({1, 0, 0}, {1, 1, 0}, {1, 1, 1}), 3},
+        {"three pairs: add two, take the third", Three({1, 1, 0}, {0, 1, 1}, {1, 0, 1}), 8},
+        {"no path counts one operation more than the search makes", Two({1, -1, 0}, {1, 1, 0}),
+         2 + 2 * (Most_Operations + 1) + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Difficulty(c.puzzle), c.difficulty);
+    }
+}
+
+TEST(Catalogue_Rules, Canonical_Baskets_Ignore_Order_Of_Customers_And_Columns)
+{
+    Puzzle puzzle = Three({1, 2, 0}, {0, 3, 1}, {2, 0, 4});
+    Puzzle reordered = Three({4, 0, 2}, {0, 2, 1}, {1, 3, 0}); // columns reversed, customers turned
+    Puzzle other = Three({1, 2, 0}, {0, 3, 1}, {2, 0, 3});
+    EXPECT_EQ(Canonical_Baskets(puzzle), Canonical_Baskets(reordered));
+    EXPECT_NE(Canonical_Baskets(puzzle), Canonical_Baskets(other));
+}
+
+TEST(Catalogue_Rules, Help_Page_Names_The_Threshold)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> help;
+        int line; // of the warning; -1: none
+        const char* reason;
+    };
+    const std::string named = R"(<text>więcej niż <tspan id="merchant-threshold">40</tspan> punktów</text>)";
+    const Case cases[] = {
+        {"same number", {"<svg>", named, "</svg>"}, -1, ""},
+        {"a comment naming the marker is not the number",
+         {R"(<!-- the tspan with id="merchant-threshold" holds it -->)", named}, -1, ""},
+        {"another number", {"<svg>", R"(<tspan id="merchant-threshold" font-weight="bold">30</tspan>)"}, 2,
+         "podaje próg kupca 30, a plik opisów poziomów 40"},
+        {"no number", {R"(<tspan id="merchant-threshold">czterdzieści</tspan>)"}, 1, "nie jest liczbą"},
+        {"not named at all", {"<svg>", "<text>próg</text>"}, 0, "brak elementu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Finding> findings = Check_Help_Threshold(c.help, 40);
+        if (c.line < 0) {
+            EXPECT_TRUE(findings.empty());
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_TRUE(findings[0].Warning);
+        EXPECT_TRUE(Has_Finding(findings, c.line, c.reason)) << findings[0].Reason;
     }
 }
 
@@ -239,6 +372,17 @@ TEST_F(Shipped_Content, Riddles_Offer_No_Shortcut)
     }
     EXPECT_GE(riddles, 10);
     EXPECT_LE(riddles, 12);
+}
+
+TEST_F(Shipped_Content, Help_Page_Names_The_Threshold_Of_The_Level_Descriptions)
+{
+    Descriptions_Check descriptions = Check_Level_Descriptions(Load_Text_Lines(Data_File("B.eq")));
+    ASSERT_TRUE(descriptions.Threshold.has_value());
+    const char* root = std::getenv("KRAMIKON_SOURCE_DIR");
+    std::vector<Finding> findings =
+        Check_Help_Threshold(Load_Text_Lines(std::string(root) + "/assets/pictures/help.svg"), *descriptions.Threshold);
+    for (const Finding& finding : findings)
+        ADD_FAILURE() << "help.svg:" << finding.Line << ": " << finding.Reason;
 }
 
 TEST_F(Shipped_Content, Level_Descriptions_Are_Complete_Without_Bom)
