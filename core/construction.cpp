@@ -38,7 +38,7 @@ void T_Form::New_Puzzle(int flag)
 const std::string& T_Form::Current_Line() const
 {
     if (lb_Store->Count() == 0)
-        throw Kramikon_Error("Katalog " + Base_B + "A.eq nie ma żadnej zagadki na poziomie " +
+        throw Kramikon_Error("W pliku " + Base_B + "A.eq nie ma żadnej zagadki poziomu " +
                              std::to_string(Game.S_Level) + ".");
     return lb_Store->Line(lb_Store->Item_Index());
 }
@@ -62,8 +62,9 @@ void T_Form::Choose_Fruits()
     const std::string& line = Current_Line();
     std::int32_t kinds = Count_Field(line, 6);
     if (kinds < 2 || kinds > 3)
-        throw Kramikon_Error("Zagadka „" + line + "” z katalogu " + Base_B +
-                             "A.eq ma " + std::to_string(kinds) + " rodzaje owoców, a może mieć 2 albo 3.");
+        throw Kramikon_Error("Zagadka „" + line + "” z pliku " + Base_B +
+                             "A.eq: liczba rodzajów owoców to " + std::to_string(kinds) +
+                             ", a może być tylko 2 albo 3.");
     Z_Shop.F_Count = kinds;
 
     SetFruits = "ABCDEFGHIJKL";
@@ -123,9 +124,9 @@ void T_Form::Fill_Baskets()
     for (int c = 0; c < Z_Shop.F_Count; ++c) {
         std::size_t size = baskets[static_cast<std::size_t>(c)].size();
         if (size > Basket_Places)
-            throw Kramikon_Error("Klient " + std::to_string(c + 1) + " w zagadce „" + line + "” z katalogu " +
-                                 Base_B + "A.eq ma w koszyku " + std::to_string(size) +
-                                 " owoców, a koszyk mieści najwyżej 8.");
+            throw Kramikon_Error("Klient " + std::to_string(c + 1) + " w zagadce „" + line + "” z pliku " +
+                                 Base_B + "A.eq ma w koszyku za dużo owoców (" + std::to_string(size) +
+                                 "), a koszyk mieści najwyżej 8.");
     }
     for (auto& row : Z_Shop.Bask_Price)
         row.fill(0);

@@ -351,7 +351,7 @@ TEST_F(Flow, Starting_A_Level_Without_Puzzles_Reports_It)
     Start();
     Start_Game(false, 3);
     ASSERT_EQ(host.errors.size(), 1u);
-    EXPECT_NE(host.errors[0].find("poziomie 3"), std::string::npos) << host.errors[0];
+    EXPECT_NE(host.errors[0].find("zagadki poziomu 3."), std::string::npos) << host.errors[0];
     EXPECT_EQ(form->Game.State, State_Code::Idle);
     Tick(3);
     EXPECT_EQ(host.errors.size(), 1u);
