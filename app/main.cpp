@@ -35,6 +35,14 @@ bool Display_Available()
     return std::filesystem::exists("/tmp/.X11-unix/X" + number, error);
 }
 
+// The window's layout is in logical pixels: the desktop's factor, fractional
+// ones too, scales the whole window, as the system does for a fixed-pixel
+// program; the start-up checks then see the logical ppi and screen size.
+void Follow_Desktop_Scale()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 QIcon Program_Icon()
 {
     QIcon icon;
@@ -54,9 +62,7 @@ int main(int argc, char* argv[])
                      argv[0]);
         return 1;
     }
-    // The window is laid out in real pixels; the screen's own setting is
-    // checked at start, not compensated.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    Follow_Desktop_Scale();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Kramikon");
     QApplication::setWindowIcon(Program_Icon());

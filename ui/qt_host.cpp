@@ -52,7 +52,9 @@ Screen_Metrics Qt_Host::Screen()
 
 void Qt_Host::Paint_Tile(Picture& slot, const Bitmap& picture, int size)
 {
-    slot.Set_Pixels(Paint_Fruit_Tile(picture, size));
+    // At the device's resolution, so that a scaled desktop shows it sharp.
+    const double ratio = window_ != nullptr ? window_->devicePixelRatioF() : 1.0;
+    slot.Set_Pixels(Paint_Fruit_Tile(picture, size, ratio));
 }
 
 void Qt_Host::Set_Focus(Element& element)

@@ -10,7 +10,7 @@
 
 T_Ue::T_Ue(Game_Window& game)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      game_(game), banner_(Asset_Pixmap("splash")), timer_(new QTimer(this))
+      game_(game), banner_("splash"), timer_(new QTimer(this))
 {
     setObjectName("_Ue");
     setWindowTitle("Kramikon");
@@ -42,7 +42,8 @@ void T_Ue::paintEvent(QPaintEvent*)
     // The banner panel: a raised bevel one pixel wide around the banner,
     // which loses one pixel on each side to it.
     QRect panel(0, 0, 800, 150);
-    painter.drawPixmap(panel, banner_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(panel, banner_.For(devicePixelRatioF()));
     painter.setPen(QColor(0xFF, 0xFF, 0xFF));
     painter.drawLine(panel.topLeft(), panel.topRight());
     painter.drawLine(panel.topLeft(), panel.bottomLeft());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/splash_fade.h"
+#include "ui/asset_picture.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 class Game_Window;
@@ -23,6 +23,6 @@ protected:
 private:
     Game_Window& game_;
     Splash_Fade fade_;
-    QPixmap banner_;
+    Asset_Picture banner_;
     QTimer* timer_;
 };

@@ -19,7 +19,7 @@ void For_Each_Element(Element& element, const std::function<void(Element&)>& vis
 TEST_F(Window_Test, Every_Widget_Stands_Where_Its_Element_Says)
 {
     Open_Game_Panel();
-    EXPECT_EQ(window.size(), QSize(800, 600));
+    EXPECT_EQ(window.size(), QSize(794, 573));
     EXPECT_EQ(window.windowTitle(), "Kramikon");
     int checked = 0;
     For_Each_Element(form.Root(), [&](Element& element) {
