@@ -137,6 +137,8 @@ void Game_Window::Apply(Element& element, QWidget* widget)
     }
     if (element.Kind() != Element_Kind::Tab_Sheet) {
         QRect bounds(element.Left(), element.Top(), element.Width(), element.Height());
+        if (element.Kind() == Element_Kind::Label)
+            bounds = Fitted_Bounds(static_cast<const Label&>(element));
         if (widget->geometry() != bounds)
             widget->setGeometry(bounds);
         if (widget->isHidden() == element.Visible())
