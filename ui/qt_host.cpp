@@ -36,6 +36,10 @@ void Qt_Host::Show_Message(const std::string& caption, const std::string& text)
 
 void Qt_Host::Show_Error(const std::string& message)
 {
+    // The box stops the game mid-event: the board behind it shows the state
+    // the error came upon, not the one before the event.
+    if (window_ != nullptr)
+        window_->Sync();
     QWidget* owner = window_ != nullptr && window_->isVisible() ? window_ : nullptr;
     QMessageBox box(QMessageBox::Critical, "Kramikon", QString::fromStdString(message), QMessageBox::Ok, owner);
     box.exec();
