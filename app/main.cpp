@@ -1,15 +1,12 @@
 // The program entry: checks for a display, seeds the generator, makes the
-// application, the main window and the splash, and runs the event loop.
+// application, runs the start-up checks, then the splash and the event loop.
 #include "core/form.h"
 #include "core/random.h"
 #include "data/folders.h"
+#include "ui/game_start.h"
 #include "ui/qt_host.h"
-#include "ui/uGame.h"
-#include "ui/uUE_Logo.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,12 +40,13 @@ void Follow_Desktop_Scale()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-QIcon Program_Icon()
+// Runs the game's start-up, checks included, before any window exists; the
+// windows and the sound come after the first frame (Game_Start).
+bool Pass_Start_Up(T_Form& form, Qt_Host& host)
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(":/pictures/icon_" + QString::number(size) + ".png", QSize(size, size));
-    return icon;
+    host.Hold_Sound();
+    form.Dispatch([&form] { form.FormCreate(); });
+    return !form.Start_Refused();
 }
 
 } // namespace
@@ -65,21 +63,12 @@ int main(int argc, char* argv[])
     Follow_Desktop_Scale();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Kramikon");
-    QApplication::setWindowIcon(Program_Icon());
 
     Qt_Host host;
     Randomize(host.Clock_Seed());
     T_Form form(host, Running_Program_Folder());
-    Game_Window window(form);
-    host.Attach(&window);
-    window.Dispatch([&form] { form.FormCreate(); });
-    if (form.Start_Refused())
+    if (!Pass_Start_Up(form, host))
         return 1;
-
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->geometry().center() - window.rect().center());
-    window.show();
-    T_Ue splash(window);
-    splash.show();
+    Game_Start start(form, host);
     return application.exec();
 }

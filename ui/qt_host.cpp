@@ -14,8 +14,21 @@
 Qt_Host::Qt_Host() = default;
 Qt_Host::~Qt_Host() = default;
 
+void Qt_Host::Start_Sound()
+{
+    sound_held_ = false;
+    if (held_cue_.empty())
+        return;
+    Play_Sound(held_cue_);
+    held_cue_.clear();
+}
+
 void Qt_Host::Play_Sound(const std::string& path)
 {
+    if (sound_held_) {
+        held_cue_ = path;
+        return;
+    }
     std::unique_ptr<QSoundEffect>& cue = cues_[path];
     if (!cue) {
         cue = std::make_unique<QSoundEffect>();
