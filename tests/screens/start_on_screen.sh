@@ -75,17 +75,35 @@ if [ "$expect" = refuse ]; then
     exit 0
 fi
 
-# The splash carries the same title; the game window is the one that is not
-# 800 pixels wide at this scale, and it stays after the splash is gone.
+# The splash carries the same title and is 800 pixels wide at this scale;
+# the game window is the one of the expected size.
 want_width=$(awk -v d="$dpi" 'BEGIN { printf "%.0f", 794 * d / 96 }')
 want_height=$(awk -v d="$dpi" 'BEGIN { printf "%.0f", 573 * d / 96 }')
-sleep 3.5
-window=$(wait_window '^Kramikon$') || { echo "the game did not start"; cat "$work/stderr"; exit 1; }
+fits() {
+    awk -v w="$1" -v h="$2" -v ww="$want_width" -v wh="$want_height" \
+        'BEGIN { d1 = w - ww; d2 = h - wh; exit !(d1 * d1 <= 1 && d2 * d2 <= 1) }'
+}
+window=
+seen=
+i=0
+while [ -z "$window" ] && [ "$i" -lt 300 ]; do
+    for id in $(xdotool search --onlyvisible --name '^Kramikon$' 2>/dev/null || true); do
+        size=$(size_of "$id")
+        seen="$seen ${size% *}x${size#* }"
+        if fits $size; then
+            window=$id
+            break
+        fi
+    done
+    kill -0 "$game_pid" 2>/dev/null || break
+    i=$((i + 1))
+    sleep 0.05
+done
+[ -n "$window" ] || { echo "no game window of ${want_width}x$want_height (±1); seen:$(echo "$seen" | tr ' ' '\n' | sort -u | tr '\n' ' ')"; cat "$work/stderr"; exit 1; }
 set -- $(size_of "$window")
 echo "game window ${1}x$2, expected ${want_width}x$want_height (±1)"
-awk -v w="$1" -v h="$2" -v ww="$want_width" -v wh="$want_height" \
-    'BEGIN { d1 = w - ww; d2 = h - wh; exit !(d1 * d1 <= 1 && d2 * d2 <= 1) }' || exit 1
 if [ -n "${SHOT_DIR:-}" ] && command -v import >/dev/null; then
+    sleep 3 # the splash fades
     # The help page clicked away and a game started (the start button at
     # 273, 31 in the window's own pixels), so that tiles and texts show.
     xdotool mousemove --window "$window" 100 100 click 1
