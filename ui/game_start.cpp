@@ -21,7 +21,8 @@ QIcon Program_Icon()
 
 Game_Start::Game_Start(T_Form& form, Qt_Host& host)
     : form_(form), host_(host), splash_([this] {
-          window_->Dispatch([this] { form_.Show_Game_Panel(); });
+          if (window_)
+              window_->Dispatch([this] { form_.Show_Game_Panel(); });
       })
 {
     splash_.After_First_Paint([this] { Open_Game_Window(); });
