@@ -144,8 +144,9 @@ void Speed_Button_Widget::paintEvent(QPaintEvent*)
     // The source is in the picture's own pixels, the target in the widget's.
     const int device_width = strip.width() / 4;
     QRect source(State_Index() * device_width, 0, device_width, strip.height());
-    const QSizeF state_size(Logical_Size(strip).width() / 4, Logical_Size(strip).height());
-    QRectF target(QPointF((width() - state_size.width()) / 2, (height() - state_size.height()) / 2), state_size);
+    const QSize state_size(qRound(Logical_Size(strip).width() / 4), qRound(Logical_Size(strip).height()));
+    // Centred on whole pixels, as at the design size.
+    QRect target(QPoint((width() - state_size.width()) / 2, (height() - state_size.height()) / 2), state_size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, strip, source);
 }
