@@ -20,5 +20,9 @@ private:
     bool doubled_ = false;
 };
 
+// A built-in PNG, read as PNG without asking every image plugin first (that
+// loads them all, with their libraries, for nothing).
+QPixmap Built_In_Png(const QString& path);
+
 // The logical size of a picture whatever its variant.
 QSizeF Logical_Size(const QPixmap& pixmap);

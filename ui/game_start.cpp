@@ -1,5 +1,6 @@
 #include "ui/game_start.h"
 
+#include "ui/asset_picture.h"
 #include "ui/qt_host.h"
 #include "ui/uGame.h"
 
@@ -13,7 +14,7 @@ QIcon Program_Icon()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(":/pictures/icon_" + QString::number(size) + ".png", QSize(size, size));
+        icon.addPixmap(Built_In_Png(":/pictures/icon_" + QString::number(size) + ".png"));
     return icon;
 }
 
