@@ -1,28 +1,34 @@
 // The program entry: reads the command line, finds a display, seeds the
-// generator, makes the application, the main window and the splash, and runs
-// the event loop.
+// generator, makes the application, runs the start-up checks, then the splash
+// and the event loop.
 #include "app/command_line.h"
 #include "app/desktop.h"
 #include "app/display.h"
 #include "core/form.h"
 #include "core/random.h"
 #include "data/folders.h"
+#include "ui/game_start.h"
 #include "ui/qt_host.h"
-#include "ui/uGame.h"
-#include "ui/uUE_Logo.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QScreen>
 
 namespace {
 
-QIcon Program_Icon()
+// The window's layout is in logical pixels: the desktop's factor, fractional
+// ones too, scales the whole window, as the system does for a fixed-pixel
+// program; the start-up checks then see the logical ppi and screen size.
+void Follow_Desktop_Scale()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(":/pictures/icon_" + QString::number(size) + ".png", QSize(size, size));
-    return icon;
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+// Runs the game's start-up, checks included, before any window exists; the
+// windows and the sound come after the first frame (Game_Start).
+bool Pass_Start_Up(T_Form& form, Qt_Host& host)
+{
+    host.Hold_Sound();
+    form.Dispatch([&form] { form.FormCreate(); });
+    return !form.Start_Refused();
 }
 
 } // namespace
@@ -36,29 +42,18 @@ int main(int argc, char* argv[])
         Report_No_Display(argv[0]);
         return 1;
     }
-    // The window is laid out in real pixels; the screen's own setting is
-    // checked at start, not compensated.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    Follow_Desktop_Scale();
     Guard_Display_Opening();
     QApplication application(argc, argv);
     End_Display_Guard();
     QApplication::setApplicationName("Kramikon");
     Join_Desktop(application);
-    QApplication::setWindowIcon(Program_Icon());
 
     Qt_Host host;
     Randomize(host.Clock_Seed());
     T_Form form(host, Running_Program_Folder());
-    Game_Window window(form);
-    host.Attach(&window);
-    window.Dispatch([&form] { form.FormCreate(); });
-    if (form.Start_Refused())
+    if (!Pass_Start_Up(form, host))
         return 1;
-
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->geometry().center() - window.rect().center());
-    window.show();
-    T_Ue splash(window);
-    splash.show();
+    Game_Start start(form, host);
     return application.exec();
 }

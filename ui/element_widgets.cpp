@@ -5,11 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-QPixmap Asset_Pixmap(const std::string& name)
-{
-    return QPixmap(":/pictures/" + QString::fromStdString(name) + ".png");
-}
-
 Element_Widget::Element_Widget(Element& element, Event_Sink& sink, QWidget* parent)
     : QWidget(parent), element_(element), sink_(sink)
 {
@@ -91,7 +86,7 @@ Picture_Widget::Picture_Widget(Element& element, Event_Sink& sink, QWidget* pare
 {
     const auto& picture = static_cast<const Picture&>(element);
     if (!picture.Asset.empty())
-        asset_ = Asset_Pixmap(picture.Asset);
+        asset_ = Asset_Picture(picture.Asset);
 }
 
 void Picture_Widget::paintEvent(QPaintEvent*)
@@ -100,19 +95,22 @@ void Picture_Widget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const Bitmap& pixels = picture.Pixels();
     if (!pixels.Empty()) {
+        // A tile painted at the device's resolution covers the element.
         QImage image(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
                      pixels.width * 4, QImage::Format_RGB32);
+        image.setDevicePixelRatio(static_cast<qreal>(pixels.width) / picture.Width());
         painter.drawImage(0, 0, image);
         return;
     }
-    if (asset_.isNull())
+    if (asset_.Empty())
         return;
+    const QPixmap& asset = asset_.For(devicePixelRatioF());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (picture.Stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), asset_);
+        painter.drawPixmap(rect(), asset);
         return;
     }
-    painter.drawPixmap(0, 0, asset_);
+    painter.drawPixmap(0, 0, asset);
 }
 
 Speed_Button_Widget::Speed_Button_Widget(Element& element, Event_Sink& sink, QWidget* parent)
@@ -120,7 +118,7 @@ Speed_Button_Widget::Speed_Button_Widget(Element& element, Event_Sink& sink, QWi
 {
     const auto& button = static_cast<const Speed_Button&>(element);
     if (!button.Strip.empty())
-        strip_ = Asset_Pixmap(button.Strip);
+        strip_ = Asset_Picture(button.Strip);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }
@@ -138,14 +136,19 @@ int Speed_Button_Widget::State_Index() const
 void Speed_Button_Widget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (strip_.isNull()) {
+    if (strip_.Empty()) {
         Paint_Caption_Button(painter);
         return;
     }
-    int width = strip_.width() / 4;
-    QRect source(State_Index() * width, 0, width, strip_.height());
-    QRect target(QPoint((this->width() - width) / 2, (height() - strip_.height()) / 2), source.size());
-    painter.drawPixmap(target, strip_, source);
+    const QPixmap& strip = strip_.For(devicePixelRatioF());
+    // The source is in the picture's own pixels, the target in the widget's.
+    const int device_width = strip.width() / 4;
+    QRect source(State_Index() * device_width, 0, device_width, strip.height());
+    const QSize state_size(qRound(Logical_Size(strip).width() / 4), qRound(Logical_Size(strip).height()));
+    // Centred on whole pixels, as at the design size.
+    QRect target(QPoint((width() - state_size.width()) / 2, (height() - state_size.height()) / 2), state_size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, strip, source);
 }
 
 void Speed_Button_Widget::Paint_Caption_Button(QPainter& painter)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/elements.h"
+#include "ui/asset_picture.h"
 #include "ui/event_sink.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 // A widget that shows one element of the model and reports clicks on it.
@@ -50,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap asset_;
+    Asset_Picture asset_;
 };
 
 // A flat speed button: a strip of four pictures (up, disabled, pressed, held
@@ -69,9 +69,6 @@ private:
     int State_Index() const;
     void Paint_Caption_Button(QPainter& painter);
 
-    QPixmap strip_;
+    Asset_Picture strip_;
     bool hovered_ = false;
 };
-
-// Loads a built-in picture by its asset name.
-QPixmap Asset_Pixmap(const std::string& name);

@@ -1,5 +1,9 @@
 #include "ui/look.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 QColor Qt_Colour(std::uint32_t rgb)
 {
     return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u);
@@ -35,4 +39,25 @@ Qt::Alignment Qt_Alignment(Text_Align align)
     case Text_Align::Right: return Qt::AlignRight;
     default: return Qt::AlignLeft;
     }
+}
+
+QRect Fitted_Bounds(const Label& label)
+{
+    QRect bounds(label.Left(), label.Top(), label.Width(), label.Height());
+    const QFontMetrics metrics(Qt_Font(label.Text_Font()));
+    const QString text = Shown_Text(label);
+    if (label.Word_Wrap) {
+        QRect needed = metrics.boundingRect(QRect(0, 0, bounds.width(), 100000), Qt::TextWordWrap, text);
+        bounds.setHeight(std::max(bounds.height(), needed.height()));
+        return bounds;
+    }
+    const int extra = metrics.horizontalAdvance(text) - bounds.width();
+    if (extra <= 0)
+        return bounds;
+    switch (label.Alignment_Of_Text) {
+    case Text_Align::Right: bounds.setLeft(bounds.left() - extra); break;
+    case Text_Align::Center: bounds.adjust(-extra / 2, 0, extra - extra / 2, 0); break;
+    default: bounds.setWidth(bounds.width() + extra); break;
+    }
+    return bounds;
 }

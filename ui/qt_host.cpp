@@ -14,8 +14,21 @@
 Qt_Host::Qt_Host() = default;
 Qt_Host::~Qt_Host() = default;
 
+void Qt_Host::Start_Sound()
+{
+    sound_held_ = false;
+    if (held_cue_.empty())
+        return;
+    Play_Sound(held_cue_);
+    held_cue_.clear();
+}
+
 void Qt_Host::Play_Sound(const std::string& path)
 {
+    if (sound_held_) {
+        held_cue_ = path;
+        return;
+    }
     std::unique_ptr<QSoundEffect>& cue = cues_[path];
     if (!cue) {
         cue = std::make_unique<QSoundEffect>();
@@ -36,6 +49,10 @@ void Qt_Host::Show_Message(const std::string& caption, const std::string& text)
 
 void Qt_Host::Show_Error(const std::string& message)
 {
+    // The box stops the game mid-event: the board behind it shows the state
+    // the error came upon, not the one before the event.
+    if (window_ != nullptr)
+        window_->Sync();
     QWidget* owner = window_ != nullptr && window_->isVisible() ? window_ : nullptr;
     QMessageBox box(QMessageBox::Critical, "Kramikon", QString::fromStdString(message), QMessageBox::Ok, owner);
     box.exec();
@@ -52,7 +69,9 @@ Screen_Metrics Qt_Host::Screen()
 
 void Qt_Host::Paint_Tile(Picture& slot, const Bitmap& picture, int size)
 {
-    slot.Set_Pixels(Paint_Fruit_Tile(picture, size));
+    // At the device's resolution, so that a scaled desktop shows it sharp.
+    const double ratio = window_ != nullptr ? window_->devicePixelRatioF() : 1.0;
+    slot.Set_Pixels(Paint_Fruit_Tile(picture, size, ratio));
 }
 
 void Qt_Host::Set_Focus(Element& element)

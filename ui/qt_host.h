@@ -17,6 +17,11 @@ public:
     Qt_Host();
     ~Qt_Host() override;
     void Attach(Game_Window* window) { window_ = window; }
+    // Sound is held back while the program starts: the audio system takes
+    // time and memory the first frame does not need. A cue asked for before
+    // plays when sound starts.
+    void Hold_Sound() { sound_held_ = true; }
+    void Start_Sound();
 
     void Play_Sound(const std::string& path) override;
     void Show_Message(const std::string& caption, const std::string& text) override;
@@ -31,4 +36,6 @@ private:
     Game_Window* window_ = nullptr;
     std::map<std::string, std::unique_ptr<QSoundEffect>> cues_;
     QSoundEffect* playing_ = nullptr;
+    bool sound_held_ = false;
+    std::string held_cue_;
 };

@@ -194,14 +194,19 @@ void Stroke_Rounded_Rect(QImage& surface, const QRectF& rect, double diameter, d
 
 } // namespace
 
-void Draw_Tile_Mask(QImage& surface, int a, const QColor& colour)
+void Draw_Tile_Mask(QImage& surface, int a, const QColor& colour, double scale)
 {
     const int b = a / 3;
     const QRgb first = qRgb(0xD7, 0xE1, 0xE1);
+    auto ring = [&](int i, int width, QRgb ring_colour) {
+        const double s = scale;
+        Stroke_Rounded_Rect(surface, QRectF(-i * s, -i * s, (a + 2 * i) * s, (a + 2 * i) * s), (b + i) * s,
+                            width * s, ring_colour);
+    };
     for (int i = -1; i <= 3; ++i)
-        Stroke_Rounded_Rect(surface, QRectF(-i, -i, a + 2 * i, a + 2 * i), b + i, i + 2, first);
+        ring(i, i + 2, first);
     for (int i = 0; i <= 5; ++i)
-        Stroke_Rounded_Rect(surface, QRectF(-i, -i, a + 2 * i, a + 2 * i), b + i, i + 1, colour.rgb());
+        ring(i, i + 1, colour.rgb());
 }
 
 void Draw_Tile_Outline(QPainter& painter, const QPen& pen, int a)
@@ -230,24 +235,28 @@ void Draw_Tile_Outline(QPainter& painter, const QPen& pen, int a)
     painter.restore();
 }
 
-Bitmap Paint_Fruit_Tile(const Bitmap& picture, int a)
+Bitmap Paint_Fruit_Tile(const Bitmap& picture, int a, double ratio)
 {
-    QImage tile = Scale_Bicubic(picture, a, a);
-    Draw_Tile_Mask(tile, a, QColor(0xEB, 0xEB, 0xDF));
+    const int side = ratio > 1.0 ? static_cast<int>(std::lround(a * ratio)) : a;
+    const double scale = static_cast<double>(side) / a;
+    QImage tile = Scale_Bicubic(picture, side, side);
+    Draw_Tile_Mask(tile, a, QColor(0xEB, 0xEB, 0xDF), scale);
     {
         QPainter painter(&tile);
+        if (side != a)
+            painter.scale(scale, scale);
         QPen pen(QColor(0xBB, 0xBB, 0xBB));
         pen.setWidthF(1.0);
         Draw_Tile_Outline(painter, pen, a);
     }
     Clear_Vector_State();
     Bitmap result;
-    result.width = a;
-    result.height = a;
-    result.pixels.resize(static_cast<std::size_t>(a) * a);
-    for (int y = 0; y < a; ++y) {
+    result.width = side;
+    result.height = side;
+    result.pixels.resize(static_cast<std::size_t>(side) * side);
+    for (int y = 0; y < side; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
-        std::copy(line, line + a, result.pixels.begin() + static_cast<std::ptrdiff_t>(y) * a);
+        std::copy(line, line + side, result.pixels.begin() + static_cast<std::ptrdiff_t>(y) * side);
     }
     return result;
 }

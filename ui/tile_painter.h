@@ -10,7 +10,9 @@ class QPainter;
 
 // The fruit tile: the pictogram scaled smoothly into a square of `a` pixels,
 // its corners rounded off by light rings, then a thin grey rounded outline.
-Bitmap Paint_Fruit_Tile(const Bitmap& picture, int a);
+// On a device of pixel `ratio` above 1 the tile has round(a × ratio) pixels
+// a side and the same geometry scaled, drawn from the full-size picture.
+Bitmap Paint_Fruit_Tile(const Bitmap& picture, int a, double ratio = 1.0);
 
 // High-quality bicubic scaling (a Catmull-Rom kernel widened when shrinking,
 // so every source pixel counts).
@@ -18,7 +20,8 @@ QImage Scale_Bicubic(const Bitmap& picture, int width, int height);
 
 // The rounding rings, drawn plainly (not anti-aliased) on an RGB32 surface:
 // they grow outwards and cover whatever lies outside the rounded shape.
-void Draw_Tile_Mask(QImage& surface, int a, const QColor& colour);
+// `scale` is device pixels per tile pixel.
+void Draw_Tile_Mask(QImage& surface, int a, const QColor& colour, double scale = 1.0);
 
 // Four corner arcs and four straight edges, drawn anti-aliased.
 void Draw_Tile_Outline(QPainter& painter, const QPen& pen, int a);

@@ -16,8 +16,25 @@
 #include <QTimer>
 #include <QToolTip>
 
+namespace {
+
+// The window's size in the game is its outer size, with the frame of a
+// single fixed border and a caption; the widget is the client area inside.
+constexpr int Frame_Width = 6;
+constexpr int Frame_Height = 27;
+
+QSize Client_Size(const Element& form)
+{
+    return {form.Width() - Frame_Width, form.Height() - Frame_Height};
+}
+
+} // namespace
+
 Game_Window::Game_Window(T_Form& form) : form_(form)
 {
+    // A fixed border: a caption with the system menu, minimise and close only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Element& root = form_.Root();
     elements_[this] = &root;
     widgets_[&root] = this;
@@ -112,13 +129,16 @@ void Game_Window::Apply(Element& element, QWidget* widget)
 {
     if (element.Kind() == Element_Kind::Form) {
         setWindowTitle(QString::fromStdString(element.Text()));
-        if (size() != QSize(element.Width(), element.Height()))
-            setFixedSize(element.Width(), element.Height());
+        const QSize client = Client_Size(element);
+        if (size() != client)
+            setFixedSize(client);
         update();
         return;
     }
     if (element.Kind() != Element_Kind::Tab_Sheet) {
         QRect bounds(element.Left(), element.Top(), element.Width(), element.Height());
+        if (element.Kind() == Element_Kind::Label)
+            bounds = Fitted_Bounds(static_cast<const Label&>(element));
         if (widget->geometry() != bounds)
             widget->setGeometry(bounds);
         if (widget->isHidden() == element.Visible())

@@ -9,8 +9,13 @@
 #include <QTimer>
 
 T_Ue::T_Ue(Game_Window& game)
+    : T_Ue([&game] { game.Dispatch([&game] { game.Form().Show_Game_Panel(); }); })
+{
+}
+
+T_Ue::T_Ue(std::function<void()> reveal)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      game_(game), banner_(Asset_Pixmap("splash")), timer_(new QTimer(this))
+      reveal_(std::move(reveal)), banner_("splash"), timer_(new QTimer(this))
 {
     setObjectName("_Ue");
     setWindowTitle("Kramikon");
@@ -34,7 +39,7 @@ void T_Ue::t_UETimer()
         return;
     timer_->stop();
     close();
-    game_.Dispatch([this] { game_.Form().Show_Game_Panel(); });
+    reveal_();
 }
 
 void T_Ue::paintEvent(QPaintEvent*)
@@ -44,11 +49,17 @@ void T_Ue::paintEvent(QPaintEvent*)
     // The banner panel: a raised bevel one pixel wide around the banner,
     // which loses one pixel on each side to it.
     QRect panel(0, 0, 800, 150);
-    painter.drawPixmap(panel, banner_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(panel, banner_.For(devicePixelRatioF()));
     painter.setPen(QColor(0xFF, 0xFF, 0xFF));
     painter.drawLine(panel.topLeft(), panel.topRight());
     painter.drawLine(panel.topLeft(), panel.bottomLeft());
     painter.setPen(QColor(0x8F, 0xA8, 0x96));
     painter.drawLine(panel.bottomLeft(), panel.bottomRight());
     painter.drawLine(panel.topRight(), panel.bottomRight());
+    if (after_first_paint_) {
+        // After this frame has reached the screen.
+        QTimer::singleShot(0, this, std::move(after_first_paint_));
+        after_first_paint_ = nullptr;
+    }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/splash_fade.h"
+#include "ui/asset_picture.h"
 
-#include <QPixmap>
 #include <QWidget>
+
+#include <functional>
 
 class Game_Window;
 class QTimer;
@@ -12,7 +14,11 @@ class QTimer;
 // about two and a half seconds and then reveals the game panel.
 class T_Ue : public QWidget {
 public:
+    // `reveal` runs when the splash has faded: it shows the game panel.
+    explicit T_Ue(std::function<void()> reveal);
     explicit T_Ue(Game_Window& game);
+    // `action` runs once, as soon as the splash has been painted.
+    void After_First_Paint(std::function<void()> action) { after_first_paint_ = std::move(action); }
     const Splash_Fade& Fade() const { return fade_; }
     // One fading step (the timer calls it every 20 ms).
     void t_UETimer();
@@ -21,8 +27,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Game_Window& game_;
+    std::function<void()> reveal_;
+    std::function<void()> after_first_paint_;
     Splash_Fade fade_;
-    QPixmap banner_;
+    Asset_Picture banner_;
     QTimer* timer_;
 };

@@ -64,6 +64,33 @@ TEST(Tile_Painter, Picture_Fills_The_Inside_Scaled_Smoothly)
     EXPECT_NE(tile.Pixel(18, 18), 0xFF2040C0u);
 }
 
+TEST(Tile_Painter, Above_Ratio_One_The_Same_Tile_Has_More_Pixels)
+{
+    struct Case {
+        double ratio;
+        int side;
+    };
+    for (Case c : {Case{1.25, 45}, Case{1.5, 54}, Case{2.0, 72}}) {
+        SCOPED_TRACE(c.ratio);
+        Bitmap tile = Paint_Fruit_Tile(Split_Picture(72, 0xFFC03020, 0xFF2040C0), 36, c.ratio);
+        ASSERT_EQ(tile.width, c.side);
+        ASSERT_EQ(tile.height, c.side);
+        const double s = c.ratio;
+        auto at = [&](double x, double y) { return tile.Pixel(int(x * s), int(y * s)); };
+        // The outline's top edge spans the same tile pixels 6 … 29, scaled.
+        for (int x = 7; x <= 28; ++x) {
+            SCOPED_TRACE(x);
+            EXPECT_EQ(at(x + 0.5, 0.5), Outline);
+            EXPECT_EQ(at(35.5, x + 0.5), Outline);
+        }
+        // Corners rounded off by the rings; inside, the picture unchanged.
+        EXPECT_EQ(tile.Pixel(0, 0), Ring);
+        EXPECT_EQ(tile.Pixel(c.side - 1, c.side - 1), Ring);
+        EXPECT_EQ(at(8, 18), 0xFFC03020u);
+        EXPECT_EQ(at(27, 18), 0xFF2040C0u);
+    }
+}
+
 TEST(Tile_Painter, Bicubic_Scaling_Keeps_Flat_Colours_And_Sizes)
 {
     struct Case {

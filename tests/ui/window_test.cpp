@@ -19,7 +19,10 @@ void For_Each_Element(Element& element, const std::function<void(Element&)>& vis
 TEST_F(Window_Test, Every_Widget_Stands_Where_Its_Element_Says)
 {
     Open_Game_Panel();
-    EXPECT_EQ(window.size(), QSize(800, 600));
+    // The client area is the game panel's; a fixed border, no maximising.
+    EXPECT_EQ(window.size(), QSize(794, 573));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window.windowTitle(), "Kramikon");
     int checked = 0;
     For_Each_Element(form.Root(), [&](Element& element) {
@@ -32,6 +35,19 @@ TEST_F(Window_Test, Every_Widget_Stands_Where_Its_Element_Says)
         ++checked;
     });
     EXPECT_GT(checked, 90);
+}
+
+TEST_F(Window_Test, Help_Page_Fills_The_Client_Area)
+{
+    QWidget* help = Widget("_Help");
+    ASSERT_FALSE(help->isHidden());
+    EXPECT_TRUE(help->geometry().contains(window.rect()));
+    QImage shown = window.grab().toImage();
+    // No strip of the window's own colour along the right or bottom edge.
+    for (QPoint corner : {QPoint(793, 300), QPoint(400, 572), QPoint(793, 572)}) {
+        SCOPED_TRACE(corner.x());
+        EXPECT_NE(shown.pixel(corner), 0xFFF0FEFFu);
+    }
 }
 
 TEST_F(Window_Test, Shows_What_The_Model_Changes)

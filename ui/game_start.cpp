@@ -1,0 +1,46 @@
+#include "ui/game_start.h"
+
+#include "ui/asset_picture.h"
+#include "ui/qt_host.h"
+#include "ui/uGame.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+namespace {
+
+QIcon Program_Icon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(Built_In_Png(":/pictures/icon_" + QString::number(size) + ".png"));
+    return icon;
+}
+
+} // namespace
+
+Game_Start::Game_Start(T_Form& form, Qt_Host& host)
+    : form_(form), host_(host), splash_([this] {
+          if (window_)
+              window_->Dispatch([this] { form_.Show_Game_Panel(); });
+      })
+{
+    splash_.After_First_Paint([this] { Open_Game_Window(); });
+    splash_.show();
+}
+
+Game_Start::~Game_Start() = default;
+
+void Game_Start::Open_Game_Window()
+{
+    window_ = std::make_unique<Game_Window>(form_);
+    host_.Attach(window_.get());
+    QApplication::setWindowIcon(Program_Icon());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window_->move(screen->geometry().center() - window_->rect().center());
+    window_->show();
+    // Behind the splash, also where no window manager keeps it on top.
+    splash_.raise();
+    host_.Start_Sound();
+}
