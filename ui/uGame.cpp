@@ -39,8 +39,13 @@ Game_Window::Game_Window(T_Form& form) : form_(form)
     elements_[this] = &root;
     widgets_[&root] = this;
     bound_.push_back({&root, this, 0});
-    for (const auto& child : root.Children())
+    for (const auto& child : root.Children()) {
+        // The work area lies below the window and never comes into view: its
+        // lists and settings live in the model alone, with no widgets.
+        if (child.get() == form_.pc_Work)
+            continue;
         Build(*child, this);
+    }
     Sync();
 }
 
