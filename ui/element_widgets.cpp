@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 Element_Widget::Element_Widget(Element& element, Event_Sink& sink, QWidget* parent)
     : QWidget(parent), element_(element), sink_(sink)
 {
@@ -182,4 +184,15 @@ void Speed_Button_Widget::leaveEvent(QEvent* event)
     hovered_ = false;
     update();
     Element_Widget::leaveEvent(event);
+}
+
+void Progress_Widget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt_Colour(bar_.Background_Colour()));
+    if (bar_.Maximum <= 0)
+        return;
+    const double ratio = double(std::clamp(bar_.Position(), 0, bar_.Maximum)) / bar_.Maximum;
+    const int filled = static_cast<int>(width() * ratio);
+    painter.fillRect(QRect(0, 0, filled, height()), Qt_Colour(bar_.Bar_Colour()));
 }

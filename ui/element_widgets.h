@@ -72,3 +72,18 @@ private:
     Asset_Picture strip_;
     bool hovered_ = false;
 };
+
+// The time bar: the bar's colour over the background's, in proportion to
+// the position. Painted here rather than by a style sheet on a stock bar,
+// which would load the whole style-sheet machinery for two plain fills.
+// Clicks fall through to the panel below, as on a stock bar.
+class Progress_Widget : public QWidget {
+public:
+    Progress_Widget(const Progress_Bar& bar, QWidget* parent) : QWidget(parent), bar_(bar) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Progress_Bar& bar_;
+};

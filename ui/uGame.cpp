@@ -10,7 +10,6 @@
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QPainter>
-#include <QProgressBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
@@ -76,11 +75,8 @@ QWidget* Game_Window::Make_Widget(Element& element, QWidget* parent)
         return new Picture_Widget(element, *this, parent);
     case Element_Kind::Speed_Button:
         return new Speed_Button_Widget(element, *this, parent);
-    case Element_Kind::Progress_Bar: {
-        auto* bar = new QProgressBar(parent);
-        bar->setTextVisible(false);
-        return bar;
-    }
+    case Element_Kind::Progress_Bar:
+        return new Progress_Widget(static_cast<const Progress_Bar&>(element), parent);
     case Element_Kind::List_Box: {
         auto* list = new QListWidget(parent);
         list->setFont(Qt_Font(element.Text_Font()));
@@ -157,24 +153,6 @@ void Game_Window::Apply(Element& element, QWidget* widget)
 void Game_Window::Apply_Kind(Element& element, QWidget* widget)
 {
     switch (element.Kind()) {
-    case Element_Kind::Progress_Bar: {
-        auto& model = static_cast<Progress_Bar&>(element);
-        auto* bar = static_cast<QProgressBar*>(widget);
-        // The position moves every tick of a timed game; the colours hardly ever.
-        const qulonglong colours = qulonglong(model.Bar_Colour()) << 32 | model.Background_Colour();
-        if (bar->property("colours").toULongLong() != colours || bar->styleSheet().isEmpty()) {
-            bar->setProperty("colours", colours);
-            bar->setStyleSheet(QString("QProgressBar { border: none; background: %1; } "
-                                       "QProgressBar::chunk { background: %2; }")
-                                   .arg(Qt_Colour(model.Background_Colour()).name(),
-                                        Qt_Colour(model.Bar_Colour()).name()));
-        }
-        if (bar->maximum() != model.Maximum)
-            bar->setRange(0, model.Maximum);
-        if (bar->value() != model.Position())
-            bar->setValue(model.Position());
-        return;
-    }
     case Element_Kind::List_Box: {
         auto& model = static_cast<List_Box&>(element);
         auto* list = static_cast<QListWidget*>(widget);

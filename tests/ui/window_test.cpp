@@ -1,7 +1,6 @@
 #include "tests/ui/window_fixture.h"
 
 #include <QImage>
-#include <QProgressBar>
 
 #include <functional>
 
