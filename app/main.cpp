@@ -12,7 +12,21 @@
 
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Large blocks (file contents, pictures) go back to the system when freed.
+// Left to itself glibc raises its threshold at the first such free and keeps
+// every later one in the heap for good.
+void Return_Large_Blocks()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 // The window's layout is in logical pixels: the desktop's factor, fractional
 // ones too, scales the whole window, as the system does for a fixed-pixel
@@ -35,6 +49,7 @@ bool Pass_Start_Up(T_Form& form, Qt_Host& host)
 
 int main(int argc, char* argv[])
 {
+    Return_Large_Blocks();
     Command_Line command_line = Read_Command_Line(argc, argv);
     if (command_line.exit_code)
         return *command_line.exit_code;
