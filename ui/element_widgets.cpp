@@ -106,13 +106,13 @@ void Picture_Widget::paintEvent(QPaintEvent*)
     }
     if (asset_.Empty())
         return;
-    const QPixmap& asset = asset_.For(devicePixelRatioF());
+    const QImage& asset = asset_.For(devicePixelRatioF());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (picture.Stretch) {
-        painter.drawPixmap(rect(), asset);
+        painter.drawImage(rect(), asset);
         return;
     }
-    painter.drawPixmap(0, 0, asset);
+    painter.drawImage(0, 0, asset);
 }
 
 Speed_Button_Widget::Speed_Button_Widget(Element& element, Event_Sink& sink, QWidget* parent)
@@ -142,7 +142,7 @@ void Speed_Button_Widget::paintEvent(QPaintEvent*)
         Paint_Caption_Button(painter);
         return;
     }
-    const QPixmap& strip = strip_.For(devicePixelRatioF());
+    const QImage& strip = strip_.For(devicePixelRatioF());
     // The source is in the picture's own pixels, the target in the widget's.
     const int device_width = strip.width() / 4;
     QRect source(State_Index() * device_width, 0, device_width, strip.height());
@@ -150,7 +150,7 @@ void Speed_Button_Widget::paintEvent(QPaintEvent*)
     // Centred on whole pixels, as at the design size.
     QRect target(QPoint((width() - state_size.width()) / 2, (height() - state_size.height()) / 2), state_size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, strip, source);
+    painter.drawImage(target, strip, source);
 }
 
 void Speed_Button_Widget::Paint_Caption_Button(QPainter& painter)

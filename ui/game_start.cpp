@@ -1,24 +1,11 @@
 #include "ui/game_start.h"
 
-#include "ui/asset_picture.h"
+#include "ui/program_icon.h"
 #include "ui/qt_host.h"
 #include "ui/uGame.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
-
-namespace {
-
-QIcon Program_Icon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(Built_In_Png(":/pictures/icon_" + QString::number(size) + ".png"));
-    return icon;
-}
-
-} // namespace
 
 Game_Start::Game_Start(T_Form& form, Qt_Host& host)
     : form_(form), host_(host), splash_([this] {

@@ -50,7 +50,9 @@ void T_Ue::paintEvent(QPaintEvent*)
     // which loses one pixel on each side to it.
     QRect panel(0, 0, 800, 150);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(panel, banner_.For(devicePixelRatioF()));
+    painter.drawImage(panel, banner_.For(devicePixelRatioF()));
+    // The window keeps what was painted; a later repaint loads it again.
+    banner_.Release();
     painter.setPen(QColor(0xFF, 0xFF, 0xFF));
     painter.drawLine(panel.topLeft(), panel.topRight());
     painter.drawLine(panel.topLeft(), panel.bottomLeft());
