@@ -50,6 +50,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool Page_Sized() const;
+    bool Draw_Streamed(QPainter& painter);
+
     Asset_Picture asset_;
 };
 
