@@ -10,17 +10,12 @@ const QImage& Asset_Picture::For(qreal ratio)
     if (!image_.isNull() && doubled == doubled_)
         return image_;
     doubled_ = doubled;
-    image_ = Built_In_Png(Path_For(ratio));
+    image_ = Built_In_Png(":/pictures/" + name_ + (doubled ? "@2x.png" : ".png"));
     // In place: no second copy of the pixels, even for a moment.
     if (!image_.hasAlphaChannel())
         image_.convertTo(QImage::Format_RGB888);
     image_.setDevicePixelRatio(doubled ? 2.0 : 1.0);
     return image_;
-}
-
-QString Asset_Picture::Path_For(qreal ratio) const
-{
-    return ":/pictures/" + name_ + (ratio > 1.0 ? "@2x.png" : ".png");
 }
 
 QSizeF Logical_Size(const QImage& image)

@@ -14,8 +14,6 @@ public:
     bool Empty() const { return name_.isEmpty(); }
     // The picture for a device of `ratio`, its device pixel ratio set.
     const QImage& For(qreal ratio);
-    // The resource of the variant for a device of `ratio`.
-    QString Path_For(qreal ratio) const;
     // Frees the pixels; the next paint loads them again.
     void Release() { image_ = QImage(); }
 

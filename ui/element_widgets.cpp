@@ -1,7 +1,6 @@
 #include "ui/element_widgets.h"
 
 #include "ui/look.h"
-#include "ui/streamed_png.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -107,8 +106,6 @@ void Picture_Widget::paintEvent(QPaintEvent*)
     }
     if (asset_.Empty())
         return;
-    if (Page_Sized() && Draw_Streamed(painter))
-        return;
     const QImage& asset = asset_.For(devicePixelRatioF());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (picture.Stretch) {
@@ -116,26 +113,6 @@ void Picture_Widget::paintEvent(QPaintEvent*)
         return;
     }
     painter.drawImage(0, 0, asset);
-}
-
-bool Picture_Widget::Page_Sized() const
-{
-    return 2 * width() * height() >= window()->width() * window()->height();
-}
-
-bool Picture_Widget::Draw_Streamed(QPainter& painter)
-{
-    // A page-sized picture (the help page) is repainted only when its page
-    // opens or is clicked, and the window keeps what was drawn: its pixels,
-    // megabytes of them, are decoded straight onto the window instead of
-    // being held. Only where it is drawn unscaled, pixel for pixel.
-    const qreal ratio = devicePixelRatioF();
-    if (static_cast<const Picture&>(element_).Stretch || (ratio != 1.0 && ratio != 2.0))
-        return false;
-    if (!Draw_Streamed_Png(painter, asset_.Path_For(ratio), QPointF(0, 0), ratio))
-        return false;
-    asset_.Release();
-    return true;
 }
 
 Speed_Button_Widget::Speed_Button_Widget(Element& element, Event_Sink& sink, QWidget* parent)

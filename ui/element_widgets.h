@@ -50,9 +50,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool Page_Sized() const;
-    bool Draw_Streamed(QPainter& painter);
-
     Asset_Picture asset_;
 };
 
