@@ -12,5 +12,4 @@ public:
     virtual void Mouse_Leave(Element& element) = 0;
     virtual void Key_Down(Element& element, int key) = 0;
     virtual void Key_Up(Element& element, int key) = 0;
-    virtual void Select_Line(Element& list, int index) = 0;
 };

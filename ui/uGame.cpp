@@ -5,13 +5,9 @@
 #include "ui/look.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHelpEvent>
-#include <QListWidget>
 #include <QPainter>
-#include <QSlider>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
 
@@ -77,24 +73,6 @@ QWidget* Game_Window::Make_Widget(Element& element, QWidget* parent)
         return new Speed_Button_Widget(element, *this, parent);
     case Element_Kind::Progress_Bar:
         return new Progress_Widget(static_cast<const Progress_Bar&>(element), parent);
-    case Element_Kind::List_Box: {
-        auto* list = new QListWidget(parent);
-        list->setFont(Qt_Font(element.Text_Font()));
-        connect(list, &QListWidget::itemClicked, this,
-                [this, &element, list](QListWidgetItem* item) { Select_Line(element, list->row(item)); });
-        return list;
-    }
-    case Element_Kind::Page_Control:
-        return new QTabWidget(parent);
-    case Element_Kind::Tab_Sheet: {
-        auto* page = new QWidget();
-        static_cast<QTabWidget*>(parent)->addTab(page, QString::fromStdString(element.Text()));
-        return page;
-    }
-    case Element_Kind::Track_Bar:
-        return new QSlider(Qt::Horizontal, parent);
-    case Element_Kind::Check_Box:
-        return new QCheckBox(QString::fromStdString(element.Text()), parent);
     case Element_Kind::Edit_Box:
         return new Key_Edit(element, *this, parent);
     default:
@@ -136,54 +114,16 @@ void Game_Window::Apply(Element& element, QWidget* widget)
         update();
         return;
     }
-    if (element.Kind() != Element_Kind::Tab_Sheet) {
-        QRect bounds(element.Left(), element.Top(), element.Width(), element.Height());
-        if (element.Kind() == Element_Kind::Label)
-            bounds = Fitted_Bounds(static_cast<const Label&>(element));
-        if (widget->geometry() != bounds)
-            widget->setGeometry(bounds);
-        if (widget->isHidden() == element.Visible())
-            widget->setVisible(element.Visible());
-    }
+    QRect bounds(element.Left(), element.Top(), element.Width(), element.Height());
+    if (element.Kind() == Element_Kind::Label)
+        bounds = Fitted_Bounds(static_cast<const Label&>(element));
+    if (widget->geometry() != bounds)
+        widget->setGeometry(bounds);
+    if (widget->isHidden() == element.Visible())
+        widget->setVisible(element.Visible());
     if (widget->isEnabled() != element.Enabled())
         widget->setEnabled(element.Enabled());
-    Apply_Kind(element, widget);
-}
-
-void Game_Window::Apply_Kind(Element& element, QWidget* widget)
-{
-    switch (element.Kind()) {
-    case Element_Kind::List_Box: {
-        auto& model = static_cast<List_Box&>(element);
-        auto* list = static_cast<QListWidget*>(widget);
-        bool same = list->count() == model.Count();
-        for (int i = 0; same && i < model.Count(); ++i)
-            same = list->item(i)->text() == QString::fromStdString(model.Lines()[static_cast<std::size_t>(i)]);
-        if (!same) {
-            list->clear();
-            for (const std::string& line : model.Lines())
-                list->addItem(QString::fromStdString(line));
-        }
-        if (list->currentRow() != model.Item_Index())
-            list->setCurrentRow(model.Item_Index());
-        return;
-    }
-    case Element_Kind::Track_Bar: {
-        auto& model = static_cast<Track_Bar&>(element);
-        auto* slider = static_cast<QSlider*>(widget);
-        slider->setRange(model.Minimum, model.Maximum);
-        slider->setValue(model.Position());
-        return;
-    }
-    case Element_Kind::Check_Box: {
-        auto* box = static_cast<QCheckBox*>(widget);
-        box->setChecked(static_cast<Check_Box&>(element).Checked());
-        return;
-    }
-    default:
-        widget->update();
-        return;
-    }
+    widget->update();
 }
 
 void Game_Window::Request_Focus(Element& element)
@@ -220,14 +160,6 @@ void Game_Window::Key_Down(Element& element, int key)
 void Game_Window::Key_Up(Element& element, int key)
 {
     Dispatch([this, &element, key] { form_.Key_Up(element, key); });
-}
-
-void Game_Window::Select_Line(Element& list, int index)
-{
-    Dispatch([this, &list, index] {
-        static_cast<List_Box&>(list).Set_Item_Index(index);
-        form_.Click(list);
-    });
 }
 
 bool Game_Window::eventFilter(QObject* watched, QEvent* event)

@@ -39,7 +39,6 @@ public:
     void Mouse_Leave(Element& element) override;
     void Key_Down(Element& element, int key) override;
     void Key_Up(Element& element, int key) override;
-    void Select_Line(Element& list, int index) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +57,6 @@ private:
     QWidget* Make_Widget(Element& element, QWidget* parent);
     void Start_Timer(Timer& timer);
     void Apply(Element& element, QWidget* widget);
-    void Apply_Kind(Element& element, QWidget* widget);
 
     T_Form& form_;
     std::vector<Bound> bound_;
