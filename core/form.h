@@ -69,11 +69,7 @@ public:
     // box and abandons the action; then the status refresh runs.
     template <class Action> void Dispatch(Action&& action)
     {
-        try {
-            action();
-        } catch (const std::exception& error) {
-            Report(error);
-        }
+        Run_Reported(action);
         if (status_hook_installed_)
             Refresh_Status();
     }
@@ -237,6 +233,17 @@ private:
     void Build_Panels();
     void Build_Work_Area();
     void Report(const std::exception& error);
+    // The error handling of Dispatch, for a step of a handler that must not
+    // stop the steps after it: an error becomes the error box and abandons
+    // only `action`.
+    template <class Action> void Run_Reported(Action&& action)
+    {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            Report(error);
+        }
+    }
     void Press(Speed_Button& button);
     // Plays cue n unless the sound folder is missing.
     void Cue(int n);

@@ -37,9 +37,10 @@ void T_Form::FormCreate()
     status_hook_installed_ = true;
     pb_Time->Set_Bar_Colours(0xC66495, 0xDCA6C8);
 
-    // A missing or bad data file ends the start-up here; the window still opens.
-    Load_Catalogue();
-    Load_Level_Descriptions();
+    // The data files do not depend on each other nor on what follows: each
+    // bad one gets its own error box and the start-up goes on.
+    Run_Reported([this] { Load_Catalogue(); });
+    Run_Reported([this] { Load_Level_Descriptions(); });
     p_Help_Click(*_Help);
     B_Sound = true;
     Cue(0);

@@ -24,7 +24,9 @@ void T_Form::Refresh_Status()
     std::uint32_t bars = BKupiec ? Merchant_Red : Bar_Blue;
     l_Prices->Set_Colour(bars);
     l_Result->Set_Colour(bars);
-    tb_Start->Set_Enabled(Game.S_Level < 13 || BKupiec);
+    // Only merchants start the riddle level, but a game that is on can always
+    // be stopped: the way on from level 12 leads there without the status.
+    tb_Start->Set_Enabled(Game.S_Level < 13 || BKupiec || tb_Start->Down());
 }
 
 void T_Form::tb_Enabled_Move(Element& Sender)

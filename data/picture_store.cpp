@@ -1,5 +1,6 @@
 #include "data/picture_store.h"
 
+#include "data/data_file.h"
 #include "data/error.h"
 #include "data/png_image.h"
 
@@ -16,11 +17,6 @@ constexpr std::size_t Name_Offset = 13;
 constexpr std::size_t Longest_Name = 42;
 constexpr std::size_t Data_Record_Size = 257;
 constexpr std::size_t Data_Per_Record = 255;
-
-struct File_Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, File_Closer>;
 
 std::int32_t Get_Int32(const unsigned char* p)
 {
@@ -43,9 +39,7 @@ std::string Reading_Failure(const std::string& prefix, std::int32_t n)
 
 File Open_For_Reading(const std::string& path, const std::string& failure)
 {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw Kramikon_Error(failure + ": nie można otworzyć pliku " + path + ".");
+    File file = Open_Data_File(path, failure);
     // Each file is read at one place in large pieces; a stdio buffer would
     // only add system calls and a copy.
     std::setvbuf(file.get(), nullptr, _IONBF, 0);

@@ -5,7 +5,9 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 // libpng reports errors by longjmp, which would skip C++ destructors: the two
@@ -15,9 +17,41 @@
 
 namespace {
 
-// Far above any picture of the game, low enough to refuse absurd headers
-// before allocating for them.
-constexpr std::size_t Most_Pixels = std::size_t(1) << 24;
+// A fruit tile is 36 pixels on the screen and its picture 72 on a side; even
+// drawn at twice that for a sharp screen, 1024 leaves room to spare, while a
+// decode stays within 4 MiB of pixels.
+constexpr png_uint_32 Most_Side = 1024;
+
+// The most an ancillary chunk (text, profile, palette suggestion) may hold in
+// memory, stored or inflated. A picture of the game needs none of them; a
+// colour profile of a few kilobytes must still pass.
+constexpr png_alloc_size_t Most_Chunk_Bytes = 64 * 1024;
+
+constexpr std::size_t Signature_Size = 8;
+
+std::uint32_t Big_Endian(const unsigned char* p)
+{
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// libpng allocates what a chunk's length field claims before reading it. The
+// bytes are all here, so a chunk that claims more than is left is refused
+// first. Returns the reason, or nothing when every chunk fits.
+std::string Chunk_Past_The_End(const unsigned char* bytes, std::size_t size)
+{
+    std::size_t at = Signature_Size;
+    while (size - at >= 8) {
+        const std::uint32_t length = Big_Endian(bytes + at);
+        const std::string type(reinterpret_cast<const char*>(bytes + at + 4), 4);
+        if (length > size - at - 8 || size - at - 8 - length < 4)
+            return "obrazek PNG jest uszkodzony: blok " + type + " (" + std::to_string(length)
+                + " B) wychodzi poza koniec danych.";
+        if (type == "IEND")
+            break;
+        at += 12 + std::size_t(length);
+    }
+    return {};
+}
 
 struct Png_Reader {
     const unsigned char* bytes = nullptr;
@@ -78,6 +112,10 @@ bool Read_Header(Png_Reader* reader)
     if (setjmp(png_jmpbuf(reader->png)))
         return false;
     png_set_read_fn(reader->png, reader, Read_Bytes);
+    // An oversized chunk is a "benign" error that libpng would only warn
+    // about, after allocating for it.
+    png_set_benign_errors(reader->png, 0);
+    png_set_chunk_malloc_max(reader->png, Most_Chunk_Bytes);
     png_read_info(reader->png, reader->info);
     Choose_Transforms(reader->png, reader->info);
     png_read_update_info(reader->png, reader->info);
@@ -136,6 +174,10 @@ Bitmap Decode_Png(const unsigned char* bytes, std::size_t size, const std::strin
     if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0)
         throw Kramikon_Error(context + ": to nie jest obrazek PNG.");
 
+    const std::string past_the_end = Chunk_Past_The_End(bytes, size);
+    if (!past_the_end.empty())
+        throw Kramikon_Error(context + ": " + past_the_end);
+
     Png_Reader reader;
     reader.bytes = bytes;
     reader.size = size;
@@ -148,7 +190,7 @@ Bitmap Decode_Png(const unsigned char* bytes, std::size_t size, const std::strin
 
     if (!Read_Header(&reader))
         throw Kramikon_Error(context + ": obrazek PNG jest uszkodzony lub niepełny.");
-    if (std::size_t(reader.width) * reader.height > Most_Pixels)
+    if (reader.width > Most_Side || reader.height > Most_Side)
         throw Kramikon_Error(context + ": obrazek PNG jest zbyt duży (" + std::to_string(reader.width) + " × "
                              + std::to_string(reader.height) + " pikseli).");
     const bool rgb_or_rgba = reader.channels == 3 || reader.channels == 4;

@@ -60,24 +60,61 @@ TEST_F(Level_Lists, Random_Choice_Reaches_Every_Line_Of_A_Timed_Level)
     EXPECT_EQ(chosen, (std::set<int>{0, 1, 2}));
 }
 
-TEST_F(Level_Lists, A_Blank_Line_Stops_Every_List_Where_It_Stands)
+TEST_F(Level_Lists, Blank_Lines_Are_Not_Puzzles)
+{
+    // A trailing empty line is what editing the file by hand most often leaves.
+    folder.Write("Base/A.eq", Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n\n" +
+                                  Catalogue_Line({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n    \n \t\r\n" +
+                                  Catalogue_Line({0, 2, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n\n");
+    Start();
+    Load(0);
+    EXPECT_EQ(form->lb_Store->Count(), 2);
+    EXPECT_EQ(form->lb_Store->Item_Index(), 0);
+    Load(7);
+    EXPECT_EQ(form->lb_Store->Count(), 1);
+    EXPECT_EQ(form->Game.G_Count, 1);
+    EXPECT_TRUE(host.errors.empty()) << host.errors[0];
+}
+
+TEST_F(Level_Lists, A_Bad_Line_Blocks_Only_Its_Own_Level)
 {
     folder.Write("Base/A.eq", Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
-                                  Catalogue_Line({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n\n" +
-                                  Catalogue_Line({0, 2, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n");
+                                  "    3    2    0    1    x    0    1    1    0    0    0    0\n" +
+                                  "  abc    2    0    1    0    0    1    1    0    0    0    0\n" +
+                                  Catalogue_Line({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n");
     Start();
-    ASSERT_TRUE(host.errors.empty());
-    form->Game.G_Count = 5;
-    form->Game.G_Random = true;
-
-    Load(0);
+    // The line whose level cannot be read is reported once, at start.
     ASSERT_EQ(host.errors.size(), 1u);
-    EXPECT_NE(host.errors[0].find("wiersz 3"), std::string::npos) << host.errors[0];
-    EXPECT_NE(host.errors[0].find("A.eq"), std::string::npos) << host.errors[0];
+    EXPECT_EQ(host.errors[0], "Plik " + folder.Path() +
+                                  "Base/A.eq: w wierszu 3 poziom w kolumnach 1–5 („  abc”) nie jest liczbą "
+                                  "całkowitą; ten wiersz pominięto.");
+    Load(0);
     EXPECT_EQ(form->lb_Store->Count(), 1);
-    EXPECT_EQ(form->lb_Store->Item_Index(), -1);
-    EXPECT_EQ(form->Game.G_Count, 5);
-    EXPECT_TRUE(form->Game.G_Random);
+    Load(7);
+    EXPECT_EQ(form->lb_Store->Count(), 1);
+    Start_Game(false, 0);
+    EXPECT_EQ(form->Game.State, State_Code::Untimed);
+    EXPECT_EQ(host.errors.size(), 1u);
+    // A line whose other fields are broken fails when its level is played.
+    Start_Game(false, 3);
+    ASSERT_EQ(host.errors.size(), 2u);
+    EXPECT_NE(host.errors[1].find("wiersz 2, kolumny 21–25"), std::string::npos) << host.errors[1];
+}
+
+TEST_F(Level_Lists, Many_Lines_Without_A_Level_Share_One_Report)
+{
+    std::string catalogue = Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
+    for (int i = 0; i < 12; ++i)
+        catalogue += "zła linia " + std::to_string(i) + "\n";
+    folder.Write("Base/A.eq", catalogue);
+    Start();
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0], "Plik " + folder.Path() +
+                                  "Base/A.eq: w 12 wierszach (pierwsze to 2, 3, 4, 5, 6, 7, 8, 9, 10, 11) poziom w "
+                                  "kolumnach 1–5 nie jest liczbą całkowitą; te wiersze pominięto.");
+    Load(0);
+    EXPECT_EQ(form->lb_Store->Count(), 1);
+    EXPECT_EQ(host.errors.size(), 1u);
 }
 
 TEST_F(Level_Lists, A_Level_Without_Lines_Gives_An_Empty_List)

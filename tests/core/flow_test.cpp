@@ -238,7 +238,7 @@ TEST_F(Flow, Message_Panel_Choices)
     EXPECT_TRUE(host.errors.empty());
 }
 
-TEST_F(Flow, From_Level_12_The_Next_Level_Is_The_Riddle_Level_Without_Merchant_Status)
+TEST_F(Flow, From_Level_12_The_Riddle_Level_Opens_Without_Merchant_Status_And_Can_Be_Left)
 {
     Start();
     Start_Game(true, 5);
@@ -250,11 +250,29 @@ TEST_F(Flow, From_Level_12_The_Next_Level_Is_The_Riddle_Level_Without_Merchant_S
     EXPECT_TRUE(form->p_Result->Visible());
     EXPECT_FALSE(form->BKupiec);
     EXPECT_TRUE(form->tb_Start->Down());
-    EXPECT_FALSE(form->tb_Start->Enabled());
     EXPECT_FALSE(form->sb_Next->Enabled());
     // Riddles solved here earn nothing.
     Solve_Puzzle();
     EXPECT_EQ(form->Z_Shop.Result_Actual, 0);
+    Click(*form->l_Result);
+    Tick();
+    Solve_And_Go_On();
+    ASSERT_EQ(form->Game.State, State_Code::Riddles_Done);
+
+    // The way out: the start button, down since the timed game, still lets go.
+    EXPECT_TRUE(form->tb_Start->Enabled());
+    Click(*form->tb_Start);
+    EXPECT_EQ(form->Game.State, State_Code::Idle);
+    EXPECT_FALSE(form->tb_Start->Down());
+    // Released, it no longer starts the riddle level; the level buttons answer.
+    EXPECT_FALSE(form->tb_Start->Enabled());
+    Speed_Button& level = form->Level_Button(2);
+    form->Dispatch([&] { form->Mouse_Move(level); });
+    Click(level);
+    EXPECT_EQ(form->Game.S_Level, 9);
+    Click(*form->tb_Start);
+    EXPECT_EQ(form->Game.State, State_Code::Timed);
+    EXPECT_TRUE(host.errors.empty());
 }
 
 TEST_F(Flow, A_Next_Puzzle_That_Cannot_Be_Built_Stops_The_Game_With_One_Error)

@@ -1,5 +1,7 @@
 #include "tests/core/form_fixture.h"
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -35,21 +37,23 @@ TEST_F(Start_Up, Opens_Idle_With_The_Help_Panel_Over_The_Window)
     EXPECT_EQ(form->i_Projekt->Hint(), T_Form::Credit_Text());
 }
 
-TEST_F(Start_Up, A_Bad_Data_File_Gives_One_Error_And_A_Window_Without_Help_Or_Sound)
+TEST_F(Start_Up, Each_Bad_Data_File_Gets_Its_Own_Error_And_The_Rest_Of_Start_Up_Runs)
 {
     struct Case {
         const char* what;
         const char* remove;
         const char* descriptions;
-        const char* named;
+        std::vector<std::string> named; // one error per entry, in this order
+        bool catalogue_read;
+        bool threshold_read;
     };
     const Case cases[] = {
-        {"no Base folder", "Base", nullptr, "Base/A.eq"},
-        {"no catalogue", "Base/A.eq", nullptr, "Base/A.eq"},
-        {"no level descriptions", "Base/B.eq", nullptr, "Base/B.eq"},
-        {"empty level descriptions", nullptr, "", "Base/B.eq"},
-        {"threshold not an integer", nullptr, "sto\nopis\n", "„sto”"},
-        {"threshold with a trailing blank", nullptr, "  150 \n", "„  150 ”"},
+        {"no Base folder", "Base", nullptr, {"Base/A.eq", "Base/B.eq"}, false, false},
+        {"no catalogue", "Base/A.eq", nullptr, {"Base/A.eq"}, false, true},
+        {"no level descriptions", "Base/B.eq", nullptr, {"Base/B.eq"}, true, false},
+        {"empty level descriptions", nullptr, "", {"Base/B.eq"}, true, false},
+        {"threshold not an integer", nullptr, "sto\nopis\n", {"„sto”"}, true, false},
+        {"threshold with a trailing blank", nullptr, "  150 \n", {"„  150 ”"}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,17 +66,38 @@ TEST_F(Start_Up, A_Bad_Data_File_Gives_One_Error_And_A_Window_Without_Help_Or_So
         T_Form case_form(case_host, case_folder.Path());
         case_form.Dispatch([&] { case_form.FormCreate(); });
 
-        ASSERT_EQ(case_host.errors.size(), 1u);
-        EXPECT_NE(case_host.errors[0].find(c.named), std::string::npos) << case_host.errors[0];
-        EXPECT_EQ(case_host.errors[0].back(), '.');
-        EXPECT_FALSE(case_form._Help->Visible());
-        EXPECT_FALSE(case_form.B_Sound);
-        EXPECT_EQ(case_form.IKupiec, 0);
-        EXPECT_TRUE(case_host.sounds.empty());
+        ASSERT_EQ(case_host.errors.size(), c.named.size());
+        for (std::size_t i = 0; i < c.named.size(); ++i) {
+            EXPECT_NE(case_host.errors[i].find(c.named[i]), std::string::npos) << case_host.errors[i];
+            EXPECT_EQ(case_host.errors[i].back(), '.');
+        }
+        EXPECT_EQ(case_form.lb_Base->Count(), c.catalogue_read ? 28 : 0);
+        // Without a threshold no score makes the player a merchant.
+        EXPECT_EQ(case_form.IKupiec, c.threshold_read ? 20 : std::numeric_limits<std::int32_t>::max());
+        EXPECT_TRUE(case_form._Help->Visible());
+        EXPECT_TRUE(case_form.B_Sound);
+        EXPECT_EQ(case_host.Cues(), std::vector<int>{0});
         EXPECT_FALSE(case_form.Start_Refused());
-        // The status refresh was installed before the files were read.
         EXPECT_EQ(case_form.tb_Warm_Play->Hint(), "Przejdź do ROZGRYWKI");
     }
+}
+
+TEST_F(Start_Up, Without_A_Threshold_No_Score_Opens_The_Riddle_Level)
+{
+    folder.Remove("Base/B.eq");
+    Start();
+    ASSERT_EQ(host.errors.size(), 1u);
+    Start_Game(true, 5);
+    for (int puzzle = 0; puzzle < 3; ++puzzle) {
+        Solve_Puzzle();
+        Click(*form->l_Result);
+        Tick();
+    }
+    EXPECT_EQ(form->Z_Shop.Result_Most, 96);
+    EXPECT_FALSE(form->BKupiec);
+    Start_Game(true, 6);
+    EXPECT_FALSE(form->tb_Start->Enabled());
+    EXPECT_EQ(form->Game.State, State_Code::Idle);
 }
 
 TEST_F(Start_Up, Threshold_Is_Read_With_Leading_Blanks)

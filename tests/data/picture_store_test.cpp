@@ -263,4 +263,36 @@ TEST_F(PictureStore, NamesTheFileAndPictureOfEveryFailure)
     }
 }
 
+TEST_F(PictureStore, SaysWhatIsWrongWithAStoreFileThatCannotBeOpened)
+{
+    const Bytes index = Joined({Index_Record(0, 1)});
+    const Bytes data = Data_Records(Encode_Rgb_Png(Noise_Picture(2, 2, 3)), {255});
+    const std::string failure = "Nie można odczytać obrazka 0 z magazynu " + prefix + ": ";
+    const struct {
+        const char* file;
+        bool folder; // false: the file is missing
+        std::string reason;
+    } cases[] = {
+        {"E.bt", false, "nie ma pliku " + prefix + "E.bt."},
+        {"D.bb", false, "nie ma pliku " + prefix + "D.bb."},
+        {"E.bt", true, "w miejscu pliku " + prefix + "E.bt jest folder."},
+        {"D.bb", true, "w miejscu pliku " + prefix + "D.bb jest folder."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.file) + (test.folder ? " is a folder" : " is missing"));
+        Write("E.bt", index);
+        Write("D.bb", data);
+        fs::remove(prefix + test.file);
+        if (test.folder)
+            fs::create_directory(prefix + test.file);
+        try {
+            Load_Picture(prefix, 0);
+            ADD_FAILURE() << "read without an error";
+        } catch (const Kramikon_Error& error) {
+            EXPECT_EQ(error.what(), failure + test.reason);
+        }
+        fs::remove_all(prefix + test.file);
+    }
+}
+
 } // namespace

@@ -132,15 +132,52 @@ std::vector<unsigned char> Chunk(const char* type, const std::vector<unsigned ch
     return chunk;
 }
 
-// A well-formed header promising 20000 × 20000 RGB pixels.
-std::vector<unsigned char> Huge_Header()
+const std::vector<unsigned char> Signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// The IHDR chunk of an 8-bit RGB picture.
+std::vector<unsigned char> Rgb_Header(std::uint32_t width, std::uint32_t height)
 {
-    std::vector<unsigned char> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const std::vector<unsigned char> header = Chunk("IHDR", {0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 2, 0, 0, 0});
+    std::vector<unsigned char> fields(13, 0);
+    Put_Big_Endian(fields.data(), width);
+    Put_Big_Endian(fields.data() + 4, height);
+    fields[8] = 8;
+    fields[9] = PNG_COLOR_TYPE_RGB;
+    return Chunk("IHDR", fields);
+}
+
+// A well-formed header promising `width` × `height` RGB pixels, and no pixels.
+std::vector<unsigned char> Header_Only(std::uint32_t width, std::uint32_t height)
+{
+    std::vector<unsigned char> bytes = Signature;
+    const std::vector<unsigned char> header = Rgb_Header(width, height);
     const std::vector<unsigned char> data = Chunk("IDAT", {});
     bytes.insert(bytes.end(), header.begin(), header.end());
     bytes.insert(bytes.end(), data.begin(), data.end());
     return bytes;
+}
+
+std::vector<unsigned char> Huge_Header()
+{
+    return Header_Only(20000, 20000);
+}
+
+// A whole 1 × 1 picture with `chunk` placed right after its header.
+std::vector<unsigned char> With_Chunk_After_Header(const std::vector<unsigned char>& chunk)
+{
+    std::vector<unsigned char> bytes = Encode_Png(Png(1, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}));
+    const std::size_t after_header = Signature.size() + 25;
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(after_header), chunk.begin(), chunk.end());
+    return bytes;
+}
+
+std::string Decode_Failure(const std::vector<unsigned char>& bytes)
+{
+    try {
+        Decode(bytes);
+    } catch (const Kramikon_Error& error) {
+        return error.what();
+    }
+    return "decoded without an error";
 }
 
 TEST(DecodePng, RefusesWhatIsNotAWholePng)
@@ -175,6 +212,83 @@ TEST(DecodePng, RefusesWhatIsNotAWholePng)
             EXPECT_EQ(message.back(), '.') << message;
         }
     }
+}
+
+// 44 bytes: a 1 × 1 header, then a chunk that claims 2 GiB and holds three
+// bytes. libpng allocates what a chunk claims before it reads it.
+TEST(DecodePng, RefusesAChunkRunningPastTheEndOfTheData)
+{
+    for (const char* type : {"zTXt", "tEXt", "iTXt", "sPLT", "sCAL"}) {
+        SCOPED_TRACE(type);
+        std::vector<unsigned char> bytes = Signature;
+        const std::vector<unsigned char> header = Rgb_Header(1, 1);
+        bytes.insert(bytes.end(), header.begin(), header.end());
+        const std::size_t length_at = bytes.size();
+        bytes.resize(length_at + 4);
+        Put_Big_Endian(bytes.data() + length_at, 0x7FFFFFFF);
+        bytes.insert(bytes.end(), type, type + 4);
+        bytes.insert(bytes.end(), {'a', 'b', 'c'});
+        ASSERT_EQ(bytes.size(), 44u);
+
+        const std::string message = Decode_Failure(bytes);
+        EXPECT_EQ(message,
+                  std::string("Obrazek testowy: obrazek PNG jest uszkodzony: blok ") + type +
+                      " (2147483647 B) wychodzi poza koniec danych.");
+    }
+}
+
+// What a chunk may hold in memory stays small, whether it is stored so or
+// inflates to it.
+TEST(DecodePng, RefusesAncillaryChunksBeyondTheChunkLimit)
+{
+    const std::vector<unsigned char> stored_text = [] {
+        std::vector<unsigned char> data = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+        data.resize(data.size() + 100000, 'x');
+        return Chunk("tEXt", data);
+    }();
+    const std::vector<unsigned char> inflating_text = [] {
+        const std::vector<unsigned char> zeros(1 << 20, 0);
+        uLongf packed_size = compressBound(static_cast<uLong>(zeros.size()));
+        std::vector<unsigned char> packed(packed_size);
+        compress(packed.data(), &packed_size, zeros.data(), static_cast<uLong>(zeros.size()));
+        packed.resize(packed_size);
+        std::vector<unsigned char> data = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+        data.insert(data.end(), packed.begin(), packed.end());
+        return Chunk("zTXt", data);
+    }();
+    const struct {
+        const char* name;
+        std::vector<unsigned char> chunk;
+    } cases[] = {
+        {"100 kB of stored text", stored_text},
+        {"1 MiB of text packed small", inflating_text},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string message = Decode_Failure(With_Chunk_After_Header(test.chunk));
+        EXPECT_EQ(message, "Obrazek testowy: obrazek PNG jest uszkodzony lub niepełny.");
+    }
+    // A small comment is no reason to refuse a picture.
+    const std::vector<unsigned char> comment = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'o', 'k'};
+    EXPECT_EQ(Decode(With_Chunk_After_Header(Chunk("tEXt", comment))).pixels, std::vector<std::uint32_t>{Rgb(1, 2, 3)});
+}
+
+// A fruit tile is 36 pixels on the screen; 1024 on a side is far beyond any
+// picture the store needs.
+TEST(DecodePng, RefusesPicturesWiderOrTallerThan1024)
+{
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+    } too_large[] = {{1025, 1}, {1, 1025}, {2048, 2048}, {4096, 4096}};
+    for (const auto& size : too_large) {
+        SCOPED_TRACE(std::to_string(size.width) + " × " + std::to_string(size.height));
+        const std::string message = Decode_Failure(Header_Only(size.width, size.height));
+        EXPECT_EQ(message, "Obrazek testowy: obrazek PNG jest zbyt duży (" + std::to_string(size.width) + " × " +
+                               std::to_string(size.height) + " pikseli).");
+    }
+    const Bitmap widest = Decode(Encode_Png(Png(1024, 1, PNG_COLOR_TYPE_RGB, 8, std::vector<unsigned>(3072, 7))));
+    EXPECT_EQ(widest.width, 1024);
 }
 
 } // namespace
