@@ -111,16 +111,23 @@ answers() {
 # An X server of its own for one case: other tests and cases run X servers
 # at the same time.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$copy.display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    tries=0
-    until [ -s "$copy.display" ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-        [ $tries -gt $((timeout * 10)) ] && return 1
+    for attempt in 1 2 3; do
+        rm -f "$copy.display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$copy.display" >/dev/null 2>&1 &
+        xvfb_pid=$!
+        tries=0
+        until [ -s "$copy.display" ] || [ $tries -gt $((timeout * 10)) ]; do
+            sleep 0.1
+            tries=$((tries + 1))
+        done
+        DISPLAY=:$(cat "$copy.display" 2>/dev/null)
+        export DISPLAY
+        # A server started at the same moment as another may lose its number.
+        xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null && return 0
+        kill "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
     done
-    DISPLAY=:$(cat "$copy.display")
-    export DISPLAY
+    return 1
 }
 
 # Runs one case; writes its table row to $work/FAULT.row and, when it fails,
