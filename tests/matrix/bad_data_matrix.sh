@@ -13,7 +13,7 @@
 #   MATRIX_TIMEOUT (seconds allowed for each wait, default 15),
 #   MATRIX_SHOTS (a folder: a screenshot of every case is left there).
 # Prints one table row per case: file | fault | boxes | what the boxes said |
-# window answers | peak memory.
+# a puzzle on the board after start | window answers | peak memory.
 set -u
 
 game=$1
@@ -95,6 +95,14 @@ settle() {
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null; }
 picture() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
 
+# Whether the first customer's basket shows fruit (an empty board is one
+# flat colour there).
+puzzle_shown() {
+    shown=$(import -window "$1" png:- 2>/dev/null \
+        | convert - -crop 60x50+20+90 -format '%[fx:standard_deviation > 0.02 ? 1 : 0]' info: 2>/dev/null)
+    [ "$shown" = 1 ]
+}
+
 # Whether a click on the help button changes what the window shows.
 answers() {
     before=$(picture "$1")
@@ -149,6 +157,7 @@ run_case() { # run_case FAULT
     problem=
     main=
     answered=no
+    puzzle=no
     # Boxes of the start-up come before the main window.
     tries=0
     while [ -z "$main" ] && [ $tries -lt $((timeout * 10)) ] && alive; do
@@ -167,10 +176,13 @@ run_case() { # run_case FAULT
         sleep 0.3
         if ! settle; then
             problem="the game start did not settle"
-        elif answers "$main"; then
-            answered=yes
         else
-            problem="the window does not answer a click"
+            puzzle_shown "$main" && puzzle=yes
+            if answers "$main"; then
+                answered=yes
+            else
+                problem="the window does not answer a click"
+            fi
         fi
     fi
     [ -n "${MATRIX_SHOTS:-}" ] && import -window root "$MATRIX_SHOTS/${name}_$fault.png" 2>/dev/null
@@ -194,7 +206,8 @@ run_case() { # run_case FAULT
         none:*) problem="${problem:+$problem; }an error box where none belongs" ;;
     esac
     [ "$peak_mb" -gt "$memory_mb" ] && problem="${problem:+$problem; }peak memory ${peak_mb} MB"
-    printf '| %s | %s | %s | %s | %s | %s MB |\n' "$file" "$fault" "$boxes" "${said:-—}" "$answered" "$peak_mb" \
+    printf '| %s | %s | %s | %s | %s | %s | %s MB |\n' "$file" "$fault" "$boxes" "${said:-—}" "$puzzle" "$answered" \
+        "$peak_mb" \
         >"$work/$fault.row"
     if [ -n "$problem" ]; then
         # What the program said last, for whoever reads the failure.
