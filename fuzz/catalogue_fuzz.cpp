@@ -1,5 +1,5 @@
 // A catalogue text, as Base/A.eq: the level lists of every level, and a
-// puzzle built from each non-empty one.
+// puzzle built on the first, a timed and the riddle level.
 #include "core/form.h"
 #include "core/random.h"
 #include "fuzz/fuzz_game.h"
@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.cb_Random->Set_Checked(size % 2 == 1);
     for (std::int32_t level = 0; level <= 13; ++level) {
         form.Game.S_Level = level;
-        form.Dispatch([&] { form.New_Puzzle(0); });
+        form.Dispatch([&] { form.Load_Level(); });
+        // Puzzles read the picture store: a few levels keep the runs fast.
+        if (level == 0 || level == 7 || level == 13)
+            form.Dispatch([&] { form.New_Puzzle(1); });
     }
     return 0;
 }
