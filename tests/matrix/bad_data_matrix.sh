@@ -9,7 +9,7 @@
 #   GAME_DIR  the built program with Base/, Sound/ and Work/ beside it
 #   FILE      Base/A.eq, Base/B.eq, Base/E.bt, Base/D.bb or Sound/1.wav
 #   FAULT     missing empty half garbled oversized folder (all when none given)
-# Environment: MATRIX_MEMORY_MB (peak memory allowed, default 250),
+# Environment: MATRIX_MEMORY_MB (peak memory allowed, default 150),
 #   MATRIX_TIMEOUT (seconds allowed for each wait, default 15),
 #   MATRIX_SHOTS (a folder: a screenshot of every case is left there).
 # Prints one table row per case: file | fault | boxes | what the boxes said |
@@ -20,7 +20,7 @@ game=$1
 file=$2
 shift 2
 faults=${*:-missing empty half garbled oversized folder}
-memory_mb=${MATRIX_MEMORY_MB:-250}
+memory_mb=${MATRIX_MEMORY_MB:-150}
 timeout=${MATRIX_TIMEOUT:-15}
 name=$(basename "$file")
 
