@@ -35,7 +35,7 @@ void T_Form::tb_StartClick(Element&)
         Cue(2);
         return;
     }
-    New_Puzzle(0);
+    Build_Puzzle(0);
     Pause = false;
     tb_Start->Set_Hint("Rezygnuję z kontynuacji tej gry");
     Cue(1);
@@ -90,10 +90,16 @@ void T_Form::Next_Puzzle()
     } else {
         lb_Store->Set_Item_Index(selected + 1);
     }
-    // A puzzle that cannot be built would fail again at every tick: stop the
-    // game first, so the error is reported once and the player can choose.
+    Build_Puzzle(1);
+}
+
+void T_Form::Build_Puzzle(int flag)
+{
+    // A failed build would leave a half-drawn board and a game that cannot
+    // go on (at a clock tick it would fail again at every tick): stop the
+    // game, so the error is reported once and the player can choose.
     try {
-        New_Puzzle(1);
+        New_Puzzle(flag);
     } catch (...) {
         Stop_Game();
         throw;
@@ -142,7 +148,7 @@ void T_Form::Control_Game(Element& Sender)
     switch (Sender.Tag) {
     case 1:
         lb_Store->Set_Item_Index(0);
-        New_Puzzle(0);
+        Build_Puzzle(0);
         break;
     case 2:
         Game.B_Level += 1;
@@ -157,7 +163,7 @@ void T_Form::Control_Game(Element& Sender)
         Press(Level_Button(Game.B_Level));
         Game.S_Level = Game.T_Level + Game.B_Level;
         Game.G_Random = Timed_Level();
-        New_Puzzle(0);
+        Build_Puzzle(0);
         break;
     case 9:
         tb_Start->Set_Hint("Następna gra");
@@ -175,5 +181,5 @@ void T_Form::Control_Game(Element& Sender)
 void T_Form::lb_StoreClick(Element&)
 {
     Reset_Board();
-    New_Puzzle(1);
+    Build_Puzzle(1);
 }

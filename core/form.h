@@ -254,6 +254,8 @@ private:
     const std::string& Current_Line() const;
     std::int32_t Count_Field(const std::string& line, int column) const;
     void Next_Puzzle();
+    // New_Puzzle that stops the game when the puzzle cannot be built.
+    void Build_Puzzle(int flag);
     void End_Of_Time();
     void Close_Keypad();
     void Stop_Game();

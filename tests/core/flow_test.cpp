@@ -295,6 +295,56 @@ TEST_F(Flow, A_Next_Puzzle_That_Cannot_Be_Built_Stops_The_Game_With_One_Error)
     EXPECT_EQ(form->Game.State, State_Code::Untimed);
 }
 
+// Every way of building a puzzle stops the game when the build fails, rather
+// than leaving a half-drawn board with the start button held down.
+TEST_F(Flow, A_Puzzle_That_Cannot_Be_Built_Stops_The_Game_On_Every_Path)
+{
+    struct Path {
+        const char* what;
+        bool from_message_panel; // play level 1 to its end first
+        const char* click;
+    };
+    const Path paths[] = {
+        {"start button", false, "tb_Start"},
+        {"same level again", true, "sb_Same"},
+        {"next level", true, "sb_Next"},
+        {"a line of the level list", false, "lb_Store"},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.what);
+        host = Fake_Host();
+        folder.Write_Pictures();
+        Start();
+        // Fruits in table order: the first price row is drawn before the
+        // second one's picture is found missing.
+        form->cb_Random->Set_Checked(false);
+        if (std::string(path.click) != "tb_Start")
+            Click(*form->tb_Start);
+        if (path.from_message_panel) {
+            Solve_And_Go_On();
+            Solve_And_Go_On();
+        }
+        ASSERT_EQ(form->_Message->Visible(), path.from_message_panel);
+        ASSERT_TRUE(host.errors.empty()) << host.errors[0];
+
+        folder.Write_Pictures(1);
+        Click(path.click);
+
+        ASSERT_EQ(host.errors.size(), 1u);
+        EXPECT_NE(host.errors[0].find("D.bb"), std::string::npos) << host.errors[0];
+        EXPECT_EQ(form->Game.State, State_Code::Idle);
+        EXPECT_FALSE(form->tb_Start->Down());
+        EXPECT_EQ(form->tb_Start->Hint(), "Następna gra");
+        EXPECT_FALSE(form->_Message->Visible());
+        EXPECT_FALSE(form->i_PL[0]->Visible());
+        EXPECT_FALSE(form->l_Price[0]->Visible());
+        EXPECT_FALSE(form->l_NFruit[0]->Visible());
+        // Nothing tries again on its own.
+        Tick();
+        EXPECT_EQ(host.errors.size(), 1u);
+    }
+}
+
 TEST_F(Flow, Starting_A_Level_Without_Puzzles_Reports_It)
 {
     folder.Write("Base/A.eq", Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n");
