@@ -8,7 +8,8 @@
 # bad_data_matrix.sh GAME_DIR FILE [FAULT ...]
 #   GAME_DIR  the built program with Base/, Sound/ and Work/ beside it
 #   FILE      Base/A.eq, Base/B.eq, Base/E.bt, Base/D.bb or Sound/1.wav
-#   FAULT     missing empty half garbled oversized folder (all when none given)
+#   FAULT     missing empty half garbled oversized long-line folder (all when
+#             none given)
 # Environment: MATRIX_MEMORY_MB (peak memory allowed, default 150),
 #   MATRIX_TIMEOUT (seconds allowed for each wait, default 15),
 #   MATRIX_SHOTS (a folder: a screenshot of every case is left there).
@@ -19,7 +20,7 @@ set -u
 game=$1
 file=$2
 shift 2
-faults=${*:-missing empty half garbled oversized folder}
+faults=${*:-missing empty half garbled oversized long-line folder}
 memory_mb=${MATRIX_MEMORY_MB:-150}
 timeout=${MATRIX_TIMEOUT:-15}
 name=$(basename "$file")
@@ -48,6 +49,8 @@ break_file() { # break_file PATH FAULT
         garbled) # every byte changed, the size kept
             tr '\000-\377' '\132-\377\000-\131' <"$1" >"$1.new" && mv "$1.new" "$1" ;;
         oversized) truncate -s 64M "$1" ;;
+        long-line) # one line just under the size limit of a data file
+            head -c 1000000 /dev/zero | tr '\000' 'z' >"$1" ;;
         folder) rm -f "$1" && mkdir "$1" ;;
         *) echo "unknown fault $2"; exit 1 ;;
     esac
