@@ -1,10 +1,12 @@
 // Runs a fuzz target over saved inputs once each, without a fuzzing engine:
 // the sanitized suite replays the corpora this way. Arguments are files or
-// folders of files.
+// folders of files. Fails when an input could not be read or the peak
+// resident memory passed 1 GB (a small input once made libpng take 2 GB).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,6 +43,17 @@ bool Replay(const fs::path& file)
     return true;
 }
 
+long Peak_Megabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6) / 1024;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,6 +66,8 @@ int main(int argc, char** argv)
             ++replayed;
         }
     }
-    std::printf("%d inputs replayed\n", replayed);
-    return all_read && replayed > 0 ? 0 : 1;
+    const long peak = Peak_Megabytes();
+    std::printf("%d inputs replayed, peak memory %ld MB\n", replayed, peak);
+    constexpr long Most_Megabytes = 1024;
+    return all_read && replayed > 0 && peak <= Most_Megabytes ? 0 : 1;
 }
