@@ -64,5 +64,15 @@ std::optional<std::int32_t> Parse_Integer(std::string_view text)
 
 Kramikon_Error Not_An_Integer(std::string_view text, const std::string& where)
 {
-    return Kramikon_Error("„" + std::string(text) + "” nie jest liczbą całkowitą (" + where + ").");
+    // A whole line can land here (the threshold line of B.eq): a box quoting
+    // a megabyte takes seconds to lay out and helps nobody.
+    constexpr std::size_t Most_Quoted = 40;
+    std::string quoted(text.substr(0, Most_Quoted));
+    if (text.size() > Most_Quoted) {
+        // Back off to the start of a UTF-8 letter.
+        while (!quoted.empty() && (static_cast<unsigned char>(text[quoted.size()]) & 0xC0) == 0x80)
+            quoted.pop_back();
+        quoted += "…";
+    }
+    return Kramikon_Error("„" + quoted + "” nie jest liczbą całkowitą (" + where + ").");
 }

@@ -86,8 +86,11 @@ std::string Data_Record_Name(std::int64_t number, const std::string& path)
 }
 
 // Reads many records per call: a picture of the game spans dozens of them.
+// `source` names the index record that pointed here: a damaged index and a
+// cut data file look alike from this side.
 std::vector<unsigned char> Read_Data_Records(std::FILE* file, std::int32_t first, std::int32_t count,
-                                             const std::string& failure, const std::string& path)
+                                             const std::string& failure, const std::string& path,
+                                             const std::string& source)
 {
     constexpr std::int32_t Records_Per_Read = 64;
     unsigned char buffer[Records_Per_Read * Data_Record_Size];
@@ -101,7 +104,7 @@ std::vector<unsigned char> Read_Data_Records(std::FILE* file, std::int32_t first
             bytes.insert(bytes.end(), buffer + at + 2, buffer + at + 2 + buffer[at + 1]);
         if (got != size) {
             const std::int64_t bad = std::int64_t(first) + done + std::int64_t(got / Data_Record_Size);
-            throw Kramikon_Error(failure + ": " + Data_Record_Name(bad, path)
+            throw Kramikon_Error(failure + ": " + Data_Record_Name(bad, path) + source
                                  + Shortfall(file, got, Data_Record_Size));
         }
         done += wanted;
@@ -168,8 +171,9 @@ std::vector<unsigned char> Read_Picture_Bytes(const std::string& prefix, std::in
         throw Kramikon_Error(failure + ": " + index_record + " wskazuje ujemny numer rekordu danych ("
                              + std::to_string(first) + ").");
 
-    Seek_Record(data.get(), first, Data_Record_Size, failure, Data_Record_Name(first, data_path));
-    return Read_Data_Records(data.get(), first, count, failure, data_path);
+    const std::string source = " (według rekordu " + std::to_string(n) + " indeksu " + index_path + ")";
+    Seek_Record(data.get(), first, Data_Record_Size, failure, Data_Record_Name(first, data_path) + source);
+    return Read_Data_Records(data.get(), first, count, failure, data_path, source);
 }
 
 Bitmap Load_Picture(const std::string& prefix, std::int32_t n)

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <cstdio>
 
 Qt_Host::Qt_Host() = default;
 Qt_Host::~Qt_Host() = default;
@@ -49,6 +50,10 @@ void Qt_Host::Show_Message(const std::string& caption, const std::string& text)
 
 void Qt_Host::Show_Error(const std::string& message)
 {
+    // Also on stderr, one line, so a log or a test can read what the box said.
+    std::fprintf(stderr, "Kramikon: ");
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
     // The box stops the game mid-event: the board behind it shows the state
     // the error came upon, not the one before the event.
     if (window_ != nullptr)

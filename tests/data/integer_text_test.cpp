@@ -72,3 +72,23 @@ TEST(Integer_Text, Error_Names_The_Text_And_Where_It_Came_From)
 }
 
 } // namespace
+
+// A threshold line of a megabyte took seconds to lay out in the error box.
+TEST(Integer_Text, Error_Quotes_Only_The_Start_Of_A_Long_Text)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"short text whole", std::string(40, 'z'), "„" + std::string(40, 'z') + "”"},
+        {"long text cut", std::string(1000000, 'z'), "„" + std::string(40, 'z') + "…”"},
+        // "ą" is two bytes; the cut never splits a letter.
+        {"cut before a letter", std::string(39, 'z') + "ąąą", "„" + std::string(39, 'z') + "…”"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string message = Not_An_Integer(test.text, "plik B.eq, wiersz 1").what();
+        EXPECT_EQ(message, test.quoted + " nie jest liczbą całkowitą (plik B.eq, wiersz 1).");
+    }
+}

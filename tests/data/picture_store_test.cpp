@@ -263,6 +263,40 @@ TEST_F(PictureStore, NamesTheFileAndPictureOfEveryFailure)
     }
 }
 
+// The reader cannot tell a damaged index from a cut data file, so a missing
+// or short data record names the index record that led to it as well.
+TEST_F(PictureStore, NamesBothFilesWhenTheDataNamedByTheIndexIsMissing)
+{
+    const Bytes data = Data_Records(Encode_Rgb_Png(Noise_Picture(80, 80, 5)), {255});
+    const std::int32_t count = static_cast<std::int32_t>(data.size() / 257);
+    const std::string failure = "Nie można odczytać obrazka 1 z magazynu " + prefix + ": ";
+    const std::string source = " (według rekordu 1 indeksu " + prefix + "E.bt)";
+    const struct {
+        const char* name;
+        std::int32_t first;
+        Bytes data;
+        std::string reason;
+    } cases[] = {
+        {"first record far past the end", 1515870810, data,
+         "rekord 1515870810 pliku danych " + prefix + "D.bb" + source + " nie istnieje."},
+        {"records running past the end", 1, data,
+         "rekord " + std::to_string(count) + " pliku danych " + prefix + "D.bb" + source + " nie istnieje."},
+        {"last record cut short", 0, Bytes(data.begin(), data.end() - 100),
+         "rekord " + std::to_string(count - 1) + " pliku danych " + prefix + "D.bb" + source + " jest niepełny."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Write("E.bt", Joined({Index_Record(0, 0), Index_Record(test.first, count)}));
+        Write("D.bb", test.data);
+        try {
+            Load_Picture(prefix, 1);
+            ADD_FAILURE() << "read without an error";
+        } catch (const Kramikon_Error& error) {
+            EXPECT_EQ(error.what(), failure + test.reason);
+        }
+    }
+}
+
 TEST_F(PictureStore, SaysWhatIsWrongWithAStoreFileThatCannotBeOpened)
 {
     const Bytes index = Joined({Index_Record(0, 1)});

@@ -1,0 +1,94 @@
+#include "fuzz/fuzz_game.h"
+
+#include "core/price_list.h"
+#include "data/picture_store.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A 1 × 1 RGB picture.
+const std::vector<unsigned char> Tiny_Png = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xde, 0x00, 0x00, 0x00,
+    0x0c, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x38, 0xd0, 0xe0, 0x00, 0x00, 0x03, 0x84, 0x01, 0x81, 0x66,
+    0x5e, 0xe1, 0x61, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+class Scratch_Folder {
+public:
+    Scratch_Folder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "kramikon_fuzz_XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (mkdtemp(buffer.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        path_ = std::string(buffer.data()) + "/";
+        for (const char* folder : {"Base", "Sound", "Work"})
+            fs::create_directory(path_ + folder);
+        std::vector<Picture_To_Store> pictures;
+        for (const R_PriceList& fruit : PriceList)
+            pictures.push_back({fruit.Nr_Pict, fruit.Article, Tiny_Png});
+        Write_Picture_Store(path_ + "Base/", pictures);
+    }
+    ~Scratch_Folder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    Scratch_Folder(const Scratch_Folder&) = delete;
+    Scratch_Folder& operator=(const Scratch_Folder&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string Field(int value)
+{
+    std::string text = std::to_string(value);
+    return std::string(5 - text.size(), ' ') + text;
+}
+
+} // namespace
+
+const std::string& Scratch_Program_Folder()
+{
+    static const Scratch_Folder folder;
+    return folder.Path();
+}
+
+void Write_File(const std::string& path, const unsigned char* bytes, std::size_t size)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
+}
+
+void Write_File(const std::string& path, const std::string& text)
+{
+    Write_File(path, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+
+std::string Small_Catalogue_Text()
+{
+    std::string text;
+    for (int level = 0; level <= 13; ++level) {
+        for (int field : {level, 2, 0, 1, 1, 0, 2, 1, 0, 0, 0, 0})
+            text += Field(field);
+        text += "\r\n";
+        for (int field : {level, 3, 0, 1, 1, 1, 2, 1, 0, 0, 1, 2})
+            text += Field(field);
+        text += "\r\n";
+    }
+    return text;
+}
