@@ -16,6 +16,7 @@
 # Prints one table row per case: file | fault | boxes | what the boxes said |
 # a puzzle on the board after start | window answers | peak memory.
 set -u
+. "$(dirname "$0")/../support/x_server.sh"
 
 game=$1
 file=$2
@@ -119,38 +120,17 @@ answers() {
     return 1
 }
 
-# An X server of its own for one case: other tests and cases run X servers
-# at the same time.
-start_display() {
-    for attempt in 1 2 3; do
-        rm -f "$copy.display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$copy.display" >/dev/null 2>&1 &
-        xvfb_pid=$!
-        tries=0
-        until [ -s "$copy.display" ] || [ $tries -gt $((timeout * 10)) ]; do
-            sleep 0.1
-            tries=$((tries + 1))
-        done
-        DISPLAY=:$(cat "$copy.display" 2>/dev/null)
-        export DISPLAY
-        # A server started at the same moment as another may lose its number.
-        xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null && return 0
-        kill "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    done
-    return 1
-}
-
 # Runs one case; writes its table row to $work/FAULT.row and, when it fails,
 # the reason to $work/FAULT.failed.
 run_case() { # run_case FAULT
     fault=$1
     copy="$work/$fault"
     mkdir "$copy"
-    xvfb_pid=
+    x_server_pid=
     program_pid=
-    trap '[ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
-    start_display || { echo "Xvfb did not start" >"$work/$fault.failed"; return; }
+    mkdir "$copy.x"
+    trap '[ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null; [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null' EXIT
+    start_x_server 1024x768 "$copy.x" || { echo "Xvfb did not start" >"$work/$fault.failed"; return; }
     cp -R "$game/kramikon" "$game/Base" "$game/Sound" "$game/Work" "$copy/"
     break_file "$copy/$file" "$fault"
     log="$copy.log"

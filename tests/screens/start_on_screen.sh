@@ -9,6 +9,7 @@
 #       ends with exit code 1.
 # NAME=VALUE pairs go into the game's environment. Exit 77: no Xvfb here.
 set -eu
+. "$(dirname "$0")/../support/x_server.sh"
 game=$1 dpi=$2 screen=$3 expect=$4
 shift 4
 caption=
@@ -16,28 +17,20 @@ if [ "$expect" = refuse ]; then
     caption=$1
     shift
 fi
-for tool in Xvfb xrdb xdotool xwininfo; do
+for tool in Xvfb xdpyinfo xrdb xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "no $tool here"; exit 77; }
 done
 
 work=$(mktemp -d)
 game_pid=
+x_server_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    kill "$server" 2>/dev/null
+    [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null
     rm -rf "$work"
 }
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
-server=$!
 trap cleanup EXIT
-tries=0
-while [ ! -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || { echo "Xvfb did not start"; exit 1; }
-    sleep 0.05
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_x_server "$screen" "$work" || exit 1
 echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
 
 env "$@" "$game" 2>"$work/stderr" &

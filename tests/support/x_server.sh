@@ -1,0 +1,30 @@
+# Sourced by the scripts that run the real program under X. Other tests start
+# their own servers at the same time, so each script gets a free number from
+# the server itself and checks that the server it got really answers.
+#
+# start_x_server WIDTHxHEIGHT FOLDER
+#   starts Xvfb with that screen, keeps its number in FOLDER/display, exports
+#   DISPLAY and sets x_server_pid; returns 1 when no server would start.
+start_x_server() {
+    x_screen=$1
+    x_folder=$2
+    for x_attempt in 1 2 3; do
+        rm -f "$x_folder/display"
+        Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp -noreset \
+            3>"$x_folder/display" >/dev/null 2>&1 &
+        x_server_pid=$!
+        x_tries=0
+        until [ -s "$x_folder/display" ] || [ "$x_tries" -ge 100 ]; do
+            sleep 0.1
+            x_tries=$((x_tries + 1))
+        done
+        DISPLAY=:$(cat "$x_folder/display" 2>/dev/null)
+        export DISPLAY
+        # Two servers started at the same moment may race for one number.
+        xdpyinfo >/dev/null 2>&1 && kill -0 "$x_server_pid" 2>/dev/null && return 0
+        kill "$x_server_pid" 2>/dev/null
+        x_server_pid=
+    done
+    echo "no X server would start (tried $x_attempt times)" >&2
+    return 1
+}
