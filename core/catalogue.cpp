@@ -105,9 +105,9 @@ void T_Form::Load_Level()
     lb_Store->Clear();
     const std::vector<std::string>& catalogue = lb_Base->Lines();
     for (const std::string& line : catalogue) {
-        // Blank lines are no puzzles; unreadable levels were reported at start.
+        // Blank lines and unreadable levels (reported at start) give no level.
         std::optional<std::int32_t> level = Parse_Integer(Level_Field(line));
-        if (level && *level == Game.S_Level && !Is_Blank(line))
+        if (level && *level == Game.S_Level)
             lb_Store->Add(line);
     }
     Game.G_Count = lb_Store->Count();

@@ -11,27 +11,38 @@ namespace {
 // before it fills the memory and slows every start.
 constexpr std::size_t Most_Bytes = std::size_t(1) << 20;
 
-std::string Too_Large(const std::string& path, std::FILE* file)
+std::string Too_Large(const std::string& path, const std::string& size)
 {
-    struct stat status {};
-    std::string size = fstat(fileno(file), &status) == 0 ? std::to_string(status.st_size) + " B"
-                                                          : "ponad " + std::to_string(Most_Bytes) + " B";
     return "Plik " + path + " jest za duży: ma " + size + ", a plik danych gry może mieć najwyżej " +
            std::to_string(Most_Bytes) + " B (1 MiB).";
 }
 
-// The whole file, read up to one byte past the limit so that a file growing
-// while it is read is caught too.
+// The whole file. Its size is asked first, so a huge file is refused without
+// reading it and a small one costs only its own bytes; reading stops one byte
+// past the limit, so a file growing while it is read is caught too.
 std::string Read_Whole(const std::string& path)
 {
     File file = Open_Data_File(path);
-    std::string text(Most_Bytes + 1, '\0');
-    std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
+    struct stat status {};
+    std::size_t size = 0;
+    if (fstat(fileno(file.get()), &status) == 0)
+        size = static_cast<std::size_t>(status.st_size);
+    if (size > Most_Bytes)
+        throw Kramikon_Error(Too_Large(path, std::to_string(size) + " B"));
+
+    std::string text;
+    char buffer[64 * 1024];
+    text.reserve(size);
+    while (text.size() <= Most_Bytes) {
+        std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+        text.append(buffer, got);
+        if (got < sizeof buffer)
+            break;
+    }
     if (std::ferror(file.get()))
         throw Kramikon_Error("Nie można odczytać pliku " + path + ".");
-    if (got > Most_Bytes)
-        throw Kramikon_Error(Too_Large(path, file.get()));
-    text.resize(got);
+    if (text.size() > Most_Bytes)
+        throw Kramikon_Error(Too_Large(path, "ponad " + std::to_string(Most_Bytes) + " B"));
     return text;
 }
 
