@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include <chrono>
 #include <cstdio>
@@ -30,15 +28,12 @@ void Qt_Host::Play_Sound(const std::string& path)
         held_cue_ = path;
         return;
     }
-    std::unique_ptr<QSoundEffect>& cue = cues_[path];
-    if (!cue) {
-        cue = std::make_unique<QSoundEffect>();
-        cue->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    auto [cue, first_time] = cues_.try_emplace(path);
+    if (first_time) {
+        if (std::optional<Wave> wave = Read_Wave_File(path))
+            cue->second = std::make_shared<const Wave>(std::move(*wave));
     }
-    if (playing_ != nullptr)
-        playing_->stop();
-    cue->play();
-    playing_ = cue.get();
+    sound_.Play(cue->second);
 }
 
 void Qt_Host::Show_Message(const std::string& caption, const std::string& text)

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "core/host.h"
+#include "data/wave_file.h"
+#include "ui/sound_output.h"
 
 #include <map>
 #include <memory>
 #include <string>
 
 class Game_Window;
-class QSoundEffect;
 
-// The game's host on Qt: sound through QSoundEffect (one effect per cue file,
-// loaded once), message boxes, the primary screen, the tile painter, focus
+// The game's host on Qt: sound (each cue file read once, played by
+// Sound_Output), message boxes, the primary screen, the tile painter, focus
 // and closing through the main window.
 class Qt_Host : public Host {
 public:
@@ -34,8 +35,9 @@ public:
 
 private:
     Game_Window* window_ = nullptr;
-    std::map<std::string, std::unique_ptr<QSoundEffect>> cues_;
-    QSoundEffect* playing_ = nullptr;
+    // Nothing for a cue that cannot sound.
+    std::map<std::string, std::shared_ptr<const Wave>> cues_;
+    Sound_Output sound_;
     bool sound_held_ = false;
     std::string held_cue_;
 };

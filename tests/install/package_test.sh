@@ -18,7 +18,7 @@ package=$scratch/out/kramikon_${version}_$(dpkg --print-architecture).deb
 
 failed=0
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6multimedia6 libpng16-16 fonts-dejavu-core qt6-wayland; do
+for needed in libqt6widgets6 libasound2 libpng16-16 fonts-dejavu-core qt6-wayland; do
   echo "$depends" | grep -q "$needed" || { echo "Depends lacks $needed: $depends"; failed=1; }
 done
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || { echo "wrong version"; failed=1; }

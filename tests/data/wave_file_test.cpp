@@ -1,0 +1,111 @@
+#include "data/wave_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string Little(std::uint32_t value, int bytes)
+{
+    std::string out;
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>(value >> (8 * i) & 0xFF);
+    return out;
+}
+
+std::string Chunk(const std::string& id, const std::string& body, std::uint32_t declared = UINT32_MAX)
+{
+    const std::uint32_t size = declared == UINT32_MAX ? static_cast<std::uint32_t>(body.size()) : declared;
+    return id + Little(size, 4) + body + (body.size() % 2 ? std::string(1, '\0') : std::string());
+}
+
+std::string Format(int encoding, int channels, int rate, int bits)
+{
+    const int frame = channels * bits / 8;
+    return Chunk("fmt ", Little(encoding, 2) + Little(channels, 2) + Little(rate, 4) + Little(rate * frame, 4) +
+                             Little(frame, 2) + Little(bits, 2));
+}
+
+std::string Riff(const std::string& chunks)
+{
+    return "RIFF" + Little(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" + chunks;
+}
+
+TEST(Wave_File, Reads_Plain_Pcm)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int rate, channels, bytes_per_sample;
+        std::string samples;
+    };
+    const Case cases[] = {
+        {"16-bit mono", Riff(Format(1, 1, 44100, 16) + Chunk("data", "\x01\x02\x03\x04")), 44100, 1, 2,
+         "\x01\x02\x03\x04"},
+        {"8-bit stereo", Riff(Format(1, 2, 22050, 8) + Chunk("data", "abcd")), 22050, 2, 1, "abcd"},
+        {"other chunks before and between, one of odd length",
+         Riff(Chunk("LIST", "odd") + Format(1, 1, 8000, 16) + Chunk("fact", "1234") + Chunk("data", "wxyz")), 8000,
+         1, 2, "wxyz"},
+        {"data cut short plays its whole frames",
+         Riff(Format(1, 2, 48000, 16) + Chunk("data", "12345678ab", 4000)), 48000, 2, 2, "12345678"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<Wave> wave = Read_Wave(c.bytes);
+        ASSERT_TRUE(wave);
+        EXPECT_EQ(wave->rate, c.rate);
+        EXPECT_EQ(wave->channels, c.channels);
+        EXPECT_EQ(wave->bytes_per_sample, c.bytes_per_sample);
+        EXPECT_EQ(std::string(wave->samples.begin(), wave->samples.end()), c.samples);
+    }
+}
+
+TEST(Wave_File, Gives_Nothing_For_What_Cannot_Sound)
+{
+    const std::string data = Chunk("data", "\x01\x02\x03\x04");
+    const std::string good = Riff(Format(1, 1, 44100, 16) + data);
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"not RIFF", "RIFX" + good.substr(4)},
+        {"not WAVE", good.substr(0, 8) + "AVI " + good.substr(12)},
+        {"header only", good.substr(0, 12)},
+        {"float samples", Riff(Format(3, 1, 44100, 32) + data)},
+        {"24-bit samples", Riff(Format(1, 1, 44100, 24) + data)},
+        {"no channels", Riff(Format(1, 0, 44100, 16) + data)},
+        {"six channels", Riff(Format(1, 6, 44100, 16) + data)},
+        {"rate 0", Riff(Format(1, 1, 0, 16) + data)},
+        {"format after data", Riff(data + Format(1, 1, 44100, 16))},
+        {"no data chunk", Riff(Format(1, 1, 44100, 16))},
+        {"less than a frame", Riff(Format(1, 2, 44100, 16) + Chunk("data", "\x01\x02\x03"))},
+        {"short format chunk", Riff(Chunk("fmt ", "\x01\x00\x01\x00") + data)},
+        {"chunk size past the end", Riff(Chunk("fmt ", "", 0xFFFFFFF0u))},
+    };
+    for (const auto& [what, bytes] : cases)
+        EXPECT_FALSE(Read_Wave(bytes)) << what;
+}
+
+TEST(Wave_File, Reads_Files_And_Refuses_Others)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kramikon_wave_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "folder.wav");
+    const std::string good = Riff(Format(1, 1, 44100, 16) + Chunk("data", "\x01\x02"));
+    std::ofstream(folder / "good.wav", std::ios::binary) << good;
+    std::filesystem::resize_file(folder / "good.wav", good.size());
+    std::filesystem::copy_file(folder / "good.wav", folder / "huge.wav");
+    std::filesystem::resize_file(folder / "huge.wav", 64 * 1024 * 1024);
+    ASSERT_EQ(mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+
+    ASSERT_TRUE(Read_Wave_File((folder / "good.wav").string()));
+    EXPECT_EQ(Read_Wave_File((folder / "good.wav").string())->samples.size(), 2u);
+    for (const char* name : {"missing.wav", "folder.wav", "huge.wav", "pipe.wav"})
+        EXPECT_FALSE(Read_Wave_File((folder / name).string())) << name;
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

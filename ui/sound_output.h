@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/wave_file.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// Plays one cue at a time on the default ALSA device, from a thread of its
+// own so the game never waits for the sound card; a new cue cuts the playing
+// one short. Without a device the game is silent. The thread and the device
+// are opened at the first cue.
+class Sound_Output {
+public:
+    // `device`: an ALSA device name.
+    explicit Sound_Output(std::string device = "default") : device_(std::move(device)) {}
+    Sound_Output(const Sound_Output&) = delete;
+    Sound_Output& operator=(const Sound_Output&) = delete;
+    ~Sound_Output();
+
+    // Nothing stops the playing cue.
+    void Play(std::shared_ptr<const Wave> wave);
+
+private:
+    void Run();
+
+    const std::string device_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::shared_ptr<const Wave> next_;
+    bool pending_ = false;
+    bool quit_ = false;
+    // Read by the player between two pieces of a cue.
+    std::atomic<bool> interrupted_{false};
+    std::thread thread_;
+};
