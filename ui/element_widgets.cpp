@@ -47,6 +47,13 @@ void Label_Widget::paintEvent(QPaintEvent*)
     painter.drawText(rect(), flags, Shown_Text(label));
 }
 
+void Label_Widget::showEvent(QShowEvent*)
+{
+    const QRect bounds = Fitted_Bounds(static_cast<const Label&>(element_));
+    if (geometry() != bounds)
+        setGeometry(bounds);
+}
+
 namespace {
 
 void Draw_Bevel(QPainter& painter, QRect area, bool raised, int width, const QColor& base)

@@ -26,12 +26,15 @@ private:
     bool pressed_ = false;
 };
 
+// A label grows to fit its text, as it comes into view: fitting needs the
+// fonts, which a label no one sees does not.
 class Label_Widget : public Element_Widget {
 public:
     using Element_Widget::Element_Widget;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 class Panel_Widget : public Element_Widget {

@@ -3,8 +3,9 @@
 #include <QKeyEvent>
 
 Key_Edit::Key_Edit(Element& element, Event_Sink& sink, QWidget* parent)
-    : QLineEdit(parent), element_(element), sink_(sink)
+    : QWidget(parent), element_(element), sink_(sink)
 {
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 namespace {

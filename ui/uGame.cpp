@@ -115,7 +115,8 @@ void Game_Window::Apply(Element& element, QWidget* widget)
         return;
     }
     QRect bounds(element.Left(), element.Top(), element.Width(), element.Height());
-    if (element.Kind() == Element_Kind::Label)
+    // One out of view is fitted when it comes into view (Label_Widget).
+    if (element.Kind() == Element_Kind::Label && widget->isVisible())
         bounds = Fitted_Bounds(static_cast<const Label&>(element));
     if (widget->geometry() != bounds)
         widget->setGeometry(bounds);

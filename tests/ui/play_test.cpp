@@ -5,7 +5,6 @@
 #include "ui/uUE_Logo.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -72,7 +71,6 @@ TEST_F(Play_Test, Keypad_Takes_Digit_Keys_But_Not_The_Numeric_Pad)
     EXPECT_TRUE(Widget("_Calculator")->isHidden());
     EXPECT_EQ(form.l_Price[0]->Text(), "3,00 zł");
     EXPECT_FALSE(form.Z_Shop.NoPrices[0]);
-    EXPECT_TRUE(static_cast<QLineEdit*>(edit)->text().isEmpty());
 }
 
 TEST_F(Play_Test, Hover_Guard_Hears_The_Real_Pointer)

@@ -154,12 +154,16 @@ TEST_F(Text_Fit, Every_Button_And_Panel_Caption_Fits)
 TEST_F(Text_Fit, A_Label_Grows_Away_From_Its_Alignment)
 {
     Open_Game_Panel();
-    // A score line grows to the right, a price (aligned right) to the left.
+    // A score line grows to the right, a price (aligned right) to the left;
+    // a label given its text out of view grows as it comes into view, with
+    // its panel or on its own.
     window.Dispatch([this] {
         form.p_Result->Set_Visible(true);
         form.l_Result_Most->Set_Text(std::string(30, 'W'));
         form.l_Price[0]->Set_Text("WWWWWWWW");
     });
+    ASSERT_TRUE(Widget("l_Price_00")->isHidden());
+    window.Dispatch([this] { form.l_Price[0]->Set_Visible(true); });
     QRect score = Widget("l_Result_Most")->geometry();
     EXPECT_EQ(score.topLeft(), QPoint(20, 6));
     EXPECT_GT(score.width(), 271);
