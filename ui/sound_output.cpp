@@ -26,7 +26,6 @@ struct Device_Format {
 
 class Device {
 public:
-
     explicit Device(const std::string& name) : name_(name) {}
     ~Device() { Close(); }
     Device(const Device&) = delete;
@@ -85,6 +84,26 @@ private:
     Device_Format format_;
 };
 
+// Plays `wave` to its end or until `interrupted`, when what the device still
+// holds is dropped.
+void Play_Through(Device& device, const Wave& wave, const std::atomic<bool>& interrupted)
+{
+    if (!device.Prepare(wave))
+        return;
+    // Pieces of 20 ms, so a new cue is heard within one.
+    const std::size_t piece = static_cast<std::size_t>(std::max(1, wave.rate / 50));
+    const std::size_t frame_bytes = static_cast<std::size_t>(wave.Frame_Bytes());
+    const std::size_t frames = wave.Frames();
+    for (std::size_t at = 0; at < frames && !interrupted; at += piece) {
+        if (!device.Write(wave.samples.data() + at * frame_bytes, std::min(piece, frames - at)))
+            return;
+    }
+    if (interrupted)
+        device.Drop();
+    else
+        device.Drain();
+}
+
 } // namespace
 
 Sound_Output::~Sound_Output()
@@ -126,22 +145,8 @@ void Sound_Output::Run()
         pending_ = false;
         interrupted_ = false;
         lock.unlock();
-        if (wave && device.Prepare(*wave)) {
-            // Pieces of 20 ms, so a new cue is heard within one.
-            const std::size_t piece = std::max(1, wave->rate / 50);
-            const std::size_t frames = wave->Frames();
-            std::size_t at = 0;
-            bool playing = true;
-            while (at < frames && playing && !interrupted_) {
-                const std::size_t count = std::min(piece, frames - at);
-                playing = device.Write(wave->samples.data() + at * static_cast<std::size_t>(wave->Frame_Bytes()), count);
-                at += count;
-            }
-            if (interrupted_)
-                device.Drop();
-            else if (playing)
-                device.Drain();
-        }
+        if (wave)
+            Play_Through(device, *wave, interrupted_);
         lock.lock();
     }
 }
