@@ -18,8 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's font; the Wayland platform plugin (X11's comes with Qt's GUI library).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-wayland")
-# Qt's own dialog texts in Polish; ALSA's way to the desktop's sound server.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, pipewire-alsa | libasound2-plugins")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xvfb")
+# Qt's own dialog texts in Polish.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# ALSA's way to the desktop's sound server only as a suggestion: a desktop
+# has the one of its server, and the other would take over ALSA's default.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xvfb, pipewire-alsa | libasound2-plugins")
 
 include(CPack)
