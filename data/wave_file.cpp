@@ -1,11 +1,11 @@
 #include "data/wave_file.h"
 
+#include "data/data_file.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -88,7 +88,7 @@ std::optional<Wave> Read_Wave_File(const std::string& path)
     // Not a pipe or a device: reading one could wait for ever.
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > Largest_Wave_File)
         return std::nullopt;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');

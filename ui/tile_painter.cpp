@@ -199,9 +199,9 @@ void Draw_Tile_Mask(QImage& surface, int a, const QColor& colour, double scale)
     const int b = a / 3;
     const QRgb first = qRgb(0xD7, 0xE1, 0xE1);
     auto ring = [&](int i, int width, QRgb ring_colour) {
-        const double s = scale;
-        Stroke_Rounded_Rect(surface, QRectF(-i * s, -i * s, (a + 2 * i) * s, (a + 2 * i) * s), (b + i) * s,
-                            width * s, ring_colour);
+        const QRectF rect(-i, -i, a + 2 * i, a + 2 * i);
+        Stroke_Rounded_Rect(surface, QRectF(rect.topLeft() * scale, rect.size() * scale), (b + i) * scale,
+                            width * scale, ring_colour);
     };
     for (int i = -1; i <= 3; ++i)
         ring(i, i + 2, first);

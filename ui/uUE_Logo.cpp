@@ -1,17 +1,9 @@
 #include "ui/uUE_Logo.h"
 
-#include "ui/element_widgets.h"
-#include "ui/uGame.h"
-
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-
-T_Ue::T_Ue(Game_Window& game)
-    : T_Ue([&game] { game.Dispatch([&game] { game.Form().Show_Game_Panel(); }); })
-{
-}
 
 T_Ue::T_Ue(std::function<void()> reveal)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class Game_Window;
 class QTimer;
 
 // The splash window: a banner over the start of the game that fades out in
@@ -16,7 +15,6 @@ class T_Ue : public QWidget {
 public:
     // `reveal` runs when the splash has faded: it shows the game panel.
     explicit T_Ue(std::function<void()> reveal);
-    explicit T_Ue(Game_Window& game);
     // `action` runs once, as soon as the splash has been painted.
     void After_First_Paint(std::function<void()> action) { after_first_paint_ = std::move(action); }
     const Splash_Fade& Fade() const { return fade_; }

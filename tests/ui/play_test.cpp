@@ -101,7 +101,7 @@ TEST(Splash, Game_Panel_Appears_Exactly_When_The_Splash_Closes)
     Game_Window window(form);
     window.Dispatch([&] { form.FormCreate(); });
     window.show();
-    T_Ue splash(window);
+    T_Ue splash([&] { window.Dispatch([&] { form.Show_Game_Panel(); }); });
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     for (int tick = 1; tick < 127; ++tick) {
