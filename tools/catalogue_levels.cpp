@@ -69,15 +69,6 @@ void Check_Climbing(int level, const Level_Lines& below, const Level_Lines& line
 
 } // namespace
 
-std::string Level_Name(int level)
-{
-    if (level == Riddle_Level)
-        return "zagadki kupca";
-    if (level >= First_Play_Level)
-        return "gra " + std::to_string(level - First_Play_Level + 1);
-    return "rozgrzewka " + std::to_string(level + 1);
-}
-
 std::array<Basket, 3> Canonical_Baskets(const Puzzle& puzzle)
 {
     std::array<int, 3> columns{0, 1, 2};

@@ -10,36 +10,11 @@
 
 namespace {
 
-constexpr int Field_Width = 5;
-constexpr int Field_Count = 12;
-constexpr int Line_Width = Field_Width * Field_Count;
-constexpr int First_Count = 3; // fields before the nine counts
-
-using Fields = std::array<std::optional<int>, Field_Count>;
-
 struct Line_Verdict {
     std::optional<int> Level; // set when the level field reads and is in range
     std::optional<Puzzle> Read;
     std::vector<std::string> Reasons;
 };
-
-std::string Columns(int field)
-{
-    int first = field * Field_Width + 1;
-    return std::to_string(first) + "–" + std::to_string(first + Field_Width - 1);
-}
-
-std::string Field_Name(int field)
-{
-    if (field == 0)
-        return "poziom";
-    if (field == 1)
-        return "liczba owoców";
-    if (field == 2)
-        return "pole nieczytane przez grę";
-    int count = field - First_Count;
-    return "klient " + std::to_string(count / 3 + 1) + ", owoc " + std::to_string(count % 3 + 1);
-}
 
 void Check_Layout(const std::string& line, std::vector<std::string>& reasons)
 {
@@ -52,61 +27,24 @@ void Check_Layout(const std::string& line, std::vector<std::string>& reasons)
     });
     if (odd != line.end())
         reasons.push_back("znak spoza ASCII lub sterujący w kolumnie " + std::to_string(odd - line.begin() + 1));
-    if (line.size() < static_cast<std::size_t>(Line_Width))
-        reasons.push_back("długość wiersza: " + std::to_string(line.size()) + ", a powinna być "
-                          + std::to_string(Line_Width));
-    else if (line.find_first_not_of(' ', Line_Width) != std::string::npos)
+    // A line too short is the game's own problem, reported with the others.
+    if (line.size() > static_cast<std::size_t>(Line_Width) && line.find_first_not_of(' ', Line_Width) != std::string::npos)
         reasons.push_back("za kolumną " + std::to_string(Line_Width) + " jest jeszcze tekst");
 }
 
-// A field cut short by the line end gets no value; the length is reported already.
-Fields Read_Fields(const std::string& line, std::vector<std::string>& reasons)
+// What the game plays without complaint but a catalogue must not hold.
+void Check_Ranges(const Catalogue_Puzzle& read, std::vector<std::string>& reasons)
 {
-    Fields fields;
-    for (int field = 0; field < Field_Count; ++field) {
-        std::size_t start = static_cast<std::size_t>(field * Field_Width);
-        if (start + Field_Width > line.size())
-            break;
-        std::string text = line.substr(start, Field_Width);
-        fields[field] = Parse_Integer(text);
-        if (fields[field])
-            continue;
-        std::string reason = "kolumny " + Columns(field) + " (" + Field_Name(field) + "): „" + text
-                             + "” nie jest liczbą całkowitą";
-        if (field == 0)
-            reason += "; przez to gra nie wczyta żadnego poziomu";
-        reasons.push_back(reason);
-    }
-    return fields;
-}
-
-void Check_Ranges(const Fields& fields, std::vector<std::string>& reasons)
-{
-    if (fields[0] && (*fields[0] < 0 || *fields[0] >= Level_Count))
-        reasons.push_back("poziom " + std::to_string(*fields[0]) + " jest spoza zakresu 0–"
+    if (read.Level < 0 || read.Level >= Level_Count)
+        reasons.push_back("poziom " + std::to_string(read.Level) + " jest spoza zakresu 0–"
                           + std::to_string(Level_Count - 1));
-    if (fields[1] && *fields[1] != 2 && *fields[1] != 3)
-        reasons.push_back("liczba owoców to " + std::to_string(*fields[1]) + ", a może być tylko 2 albo 3");
-    for (int field = First_Count; field < Field_Count; ++field)
-        if (fields[field] && *fields[field] < 0)
-            reasons.push_back(Field_Name(field) + ": liczba sztuk " + std::to_string(*fields[field])
-                              + " jest ujemna");
-}
-
-// A puzzle once the level, the kinds and all nine counts read and fit their ranges.
-std::optional<Puzzle> Make_Puzzle(const Fields& fields, int line)
-{
-    if (std::any_of(fields.begin(), fields.end(), [](const std::optional<int>& f) { return !f; }))
-        return std::nullopt;
-    Puzzle puzzle;
-    puzzle.Line = line;
-    puzzle.Level = *fields[0];
-    puzzle.Kinds = *fields[1];
-    if (puzzle.Level < 0 || puzzle.Level >= Level_Count || (puzzle.Kinds != 2 && puzzle.Kinds != 3))
-        return std::nullopt;
-    for (int count = 0; count < 9; ++count)
-        puzzle.Baskets[count / 3][count % 3] = *fields[First_Count + count];
-    return puzzle;
+    for (int customer = 0; customer < Most_Kinds; ++customer)
+        for (int kind = 0; kind < Most_Kinds; ++kind) {
+            int count = read.Counts[static_cast<std::size_t>(customer)][static_cast<std::size_t>(kind)];
+            if (count < 0)
+                reasons.push_back(Field_Name(Count_Field(customer, kind)) + ": liczba sztuk "
+                                  + std::to_string(count) + " jest ujemna");
+        }
 }
 
 void Check_Baskets(const Puzzle& puzzle, std::vector<std::string>& reasons)
@@ -119,10 +57,6 @@ void Check_Baskets(const Puzzle& puzzle, std::vector<std::string>& reasons)
                               + " szt. trzeciego; tam musi być 0");
         if (std::any_of(basket.begin(), basket.end(), [](int n) { return n < 0; }))
             continue;
-        int pieces = std::accumulate(basket.begin(), basket.end(), 0);
-        if (pieces > Basket_Places)
-            reasons.push_back(who + " kupił " + std::to_string(pieces) + " szt., a koszyk mieści "
-                              + std::to_string(Basket_Places));
         if (std::accumulate(basket.begin(), basket.begin() + puzzle.Kinds, 0) == 0)
             reasons.push_back(who + " nic nie kupił (pusty koszyk)");
     }
@@ -139,13 +73,20 @@ Line_Verdict Check_Line(const std::string& line, int number)
         return verdict;
     }
     Check_Layout(line, verdict.Reasons);
-    Fields fields = Read_Fields(line, verdict.Reasons);
-    Check_Ranges(fields, verdict.Reasons);
-    if (fields[0] && *fields[0] >= 0 && *fields[0] < Level_Count)
-        verdict.Level = fields[0];
-    verdict.Read = Make_Puzzle(fields, number);
-    if (verdict.Read)
-        Check_Baskets(*verdict.Read, verdict.Reasons);
+    // First what keeps the game from playing the line, in the game's words.
+    Line_Reading reading = Read_Puzzle_Line(line);
+    verdict.Reasons.insert(verdict.Reasons.end(), reading.Problems.begin(), reading.Problems.end());
+    std::optional<int> level = Parse_Integer(Field_Text(line, Level_Field));
+    if (level && *level >= 0 && *level < Level_Count)
+        verdict.Level = level;
+    if (!reading.Puzzle)
+        return verdict;
+    const Catalogue_Puzzle& read = *reading.Puzzle;
+    Check_Ranges(read, verdict.Reasons);
+    if (!verdict.Level || read.Kinds < Least_Kinds || read.Kinds > Most_Kinds)
+        return verdict;
+    verdict.Read = Puzzle{number, read.Level, read.Kinds, read.Counts};
+    Check_Baskets(*verdict.Read, verdict.Reasons);
     return verdict;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/catalogue_file.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -10,12 +12,7 @@
 // levels to climb, plus a difficulty measure for content authors. Reasons are
 // in Polish, as in the game.
 
-constexpr int Level_Count = 14;
-constexpr int First_Play_Level = 7; // levels before it are the warm-up
-constexpr int Riddle_Level = 13;
-constexpr int Basket_Places = 8;
-
-using Basket = std::array<int, 3>; // pieces of fruit kinds 1..3
+using Basket = Basket_Counts;
 
 struct Puzzle {
     int Line = 0;                    // 1-based line of the catalogue
@@ -56,9 +53,6 @@ Descriptions_Check Check_Level_Descriptions(const std::vector<std::string>& line
 std::vector<Finding> Check_Help_Threshold(const std::vector<std::string>& help_lines, int threshold);
 
 bool Has_Errors(const std::vector<Finding>& findings);
-
-// Polish name of a level for the reader: "rozgrzewka 1", "gra 3", "zagadki kupca".
-std::string Level_Name(int level);
 
 // Every count of a shown customer is 0 … Basket_Places.
 bool Counts_In_Range(const Puzzle& puzzle);
