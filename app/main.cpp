@@ -1,14 +1,15 @@
-// The program entry: reads the command line, finds a display, seeds the
-// generator, makes the application, runs the start-up checks, then the splash
-// and the event loop.
+// The program entry: reads the command line, finds a display, makes the
+// application, seeds the generator, runs the start-up checks and the stall's
+// start-up, then the splash and the event loop.
 #include "app/command_line.h"
 #include "app/desktop.h"
 #include "app/display.h"
-#include "core/form.h"
 #include "core/random.h"
+#include "core/stall.h"
 #include "data/folders.h"
 #include "ui/game_start.h"
 #include "ui/qt_host.h"
+#include "ui/start_up.h"
 
 #include <QApplication>
 
@@ -36,13 +37,10 @@ void Follow_Desktop_Scale()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-// Runs the game's start-up, checks included, before any window exists; the
-// windows and the sound come after the first frame (Game_Start).
-bool Pass_Start_Up(T_Form& form, Qt_Host& host)
+// The folder the game's data lie in, found from where the program is.
+std::string Game_Folder()
 {
-    host.Hold_Sound();
-    form.Dispatch([&form] { form.FormCreate(); });
-    return !form.Start_Refused();
+    return Game_Folder_For(QCoreApplication::applicationDirPath().toStdString() + '/');
 }
 
 } // namespace
@@ -64,11 +62,17 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Kramikon");
     Join_Desktop(application);
 
-    Qt_Host host;
-    Randomize(host.Clock_Seed());
-    T_Form form(host, Running_Program_Folder());
-    if (!Pass_Start_Up(form, host))
+    if (std::optional<Refusal> refusal = Screen_Refusal(Primary_Screen())) {
+        Show_Refusal(*refusal);
         return 1;
-    Game_Start start(form, host);
+    }
+    const Program_Folders folders = Folders_Of(Game_Folder());
+    Qt_Host host(folders.Base_B);
+    Random_Generator random(host.Clock_Seed());
+    Stall stall(host, random, folders);
+    // The windows and the sound come after the splash's first frame.
+    host.Hold_Sound();
+    Open_Stall(stall, host);
+    Game_Start start(stall, host);
     return application.exec();
 }

@@ -1,9 +1,11 @@
-// One clock tick through the window's dispatch when nothing changes: the
-// handler, the status refresh and the widget sync. This is the game's
-// steady cost ten times a second.
+// One clock tick through the window's dispatch: the rule, then the
+// presenter over every widget. This is the game's steady cost ten times a
+// second.
 #include "bench/bench_host.h"
-#include "core/form.h"
-#include "ui/uGame.h"
+#include "core/random.h"
+#include "core/stall.h"
+#include "ui/form.h"
+#include "ui/start_up.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,39 +15,35 @@ namespace {
 struct Started_Game {
     Started_Game()
     {
-        window.Dispatch([this] { form.FormCreate(); });
-        window.Dispatch([this] { form.Show_Game_Panel(); });
+        Open_Stall(stall, host);
+        window.Show_Game_Panel();
     }
-    Bench_Host host;
-    T_Form form{host, KRAMIKON_GAME_DIR};
-    Game_Window window{form};
+    Bench_Host host{std::string(KRAMIKON_GAME_DIR) + "Base/"};
+    Random_Generator random{1};
+    Stall stall{host, random, Folders_Of(KRAMIKON_GAME_DIR)};
+    T_Form window{stall, host};
 };
 
 void Idle_Tick(benchmark::State& state)
 {
     Started_Game game;
-    T_Form& form = game.form;
-    Game_Window& window = game.window;
     for (auto _ : state)
-        window.Dispatch([&] { form.Timer_Tick(*form.t_Game); });
+        game.window.t_GameTimer();
 }
 BENCHMARK(Idle_Tick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void Tick_During_A_Solved_Timed_Puzzle(benchmark::State& state)
+void Tick_During_A_Timed_Puzzle(benchmark::State& state)
 {
     Started_Game game;
-    T_Form& form = game.form;
-    Game_Window& window = game.window;
-    window.Dispatch([&] {
-        form.Click(*form.tb_Warm_Play);
-        form.Click(*form.tb_Start);
-        form.Game.State = State_Code::Solved;
+    game.window.Dispatch([&] {
+        game.stall.Choose_Mode(Mode::Play);
+        game.stall.Toggle_Start();
     });
     for (auto _ : state)
-        window.Dispatch([&] { form.Timer_Tick(*form.t_Game); });
+        game.window.t_GameTimer();
     if (game.host.errors != 0)
         state.SkipWithError("the game did not start");
 }
-BENCHMARK(Tick_During_A_Solved_Timed_Puzzle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Tick_During_A_Timed_Puzzle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -4,10 +4,13 @@
 // mean nothing piles up from puzzle to puzzle.
 //
 // soak [PUZZLES [PROGRAM_FOLDER]]   (10000 and the build's game folder)
-#include "core/elements.h"
-#include "core/form.h"
+#include "core/dispatch.h"
 #include "core/host.h"
 #include "core/random.h"
+#include "core/stall.h"
+#include "data/folders.h"
+#include "data/fruit_pictures.h"
+#include "data/picture_store.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,33 +20,31 @@
 
 namespace {
 
-// Paints a flat tile of the picture's first pixel, as the core tests do, and
-// counts error boxes.
+// Reads every tile's picture, as the game does, and counts error boxes.
 class Soak_Host : public Host {
 public:
+    explicit Soak_Host(std::string picture_folder) : picture_folder_(std::move(picture_folder)) {}
     void Play_Sound(const std::string&) override {}
-    void Show_Message(const std::string&, const std::string&) override {}
+    void Draw_Fruit(Slot, int fruit) override;
     void Show_Error(const std::string& message) override
     {
         if (errors++ == 0)
             std::fprintf(stderr, "first error: %s\n", message.c_str());
     }
-    Screen_Metrics Screen() override { return {1024, 768, 96}; }
-    void Paint_Tile(Picture& slot, const Bitmap& picture, int size) override
-    {
-        Bitmap tile;
-        tile.width = size;
-        tile.height = size;
-        tile.pixels.assign(std::size_t(size) * size, picture.Empty() ? 0 : picture.pixels[0]);
-        slot.Set_Pixels(tile);
-    }
-    void Set_Focus(Element&) override {}
     void Close_Window() override {}
     std::uint32_t Clock_Seed() override { return ++seed; }
 
     long errors = 0;
     std::uint32_t seed = 1;
+
+private:
+    std::string picture_folder_;
 };
+
+void Soak_Host::Draw_Fruit(Slot, int fruit)
+{
+    Load_Picture(picture_folder_, Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit)));
+}
 
 long Status_Kilobytes(const char* field)
 {
@@ -59,43 +60,36 @@ long Status_Kilobytes(const char* field)
 
 class Player {
 public:
-    Player(Soak_Host& host, const std::string& folder) : form_(host, folder)
+    Player(Soak_Host& host, Random_Generator& random, const std::string& folder)
+        : host_(host), stall_(host, random, Folders_Of(folder))
     {
-        form_.Dispatch([this] { form_.FormCreate(); });
-    }
-
-    void Click(Element& element)
-    {
-        form_.Dispatch([this, &element] { form_.Click(element); });
+        Do([this] { stall_.Load_Catalogue(); });
+        Do([this] { stall_.Load_Level_Descriptions(); });
+        Do([this] { stall_.Open(); });
     }
 
     // Stops any game, chooses the mode and level button, presses start.
-    void Start_Game(bool play_mode, int level_button)
+    void Start_Game(Mode mode, int level_button)
     {
-        if (form_.tb_Start->Down())
-            Click(*form_.tb_Start);
-        if (form_.tb_Warm_Play->Down() != play_mode)
-            Click(*form_.tb_Warm_Play);
-        Click(form_.Level_Button(level_button));
-        Click(*form_.tb_Start);
+        if (stall_.Game_On())
+            Do([this] { stall_.Toggle_Start(); });
+        if (stall_.Chosen_Mode() != mode)
+            Do([this, mode] { stall_.Choose_Mode(mode); });
+        Do([this, level_button] { stall_.Choose_Level(level_button); });
+        Do([this] { stall_.Toggle_Start(); });
     }
 
     // A puzzle is on the board with its prices still to find.
-    bool Puzzle_Open() const
-    {
-        bool running = form_.Game.State == State_Code::Untimed || form_.Game.State == State_Code::Timed;
-        return running && form_.Z_Shop.NoPrices[0];
-    }
+    bool Puzzle_Open() const { return stall_.Row_Takes_Price(0); }
 
     // Enters every price, the first one wrong first when `wrong_first`.
     void Solve(bool wrong_first)
     {
-        for (int row = 0; row < form_.Z_Shop.F_Count; ++row) {
-            const auto r = static_cast<std::size_t>(row);
-            const int right = form_.Z_Shop.Prices[r] / 10;
+        for (int row = 0; row < stall_.Board().F_Count; ++row) {
+            const int right = stall_.Board().Prices[static_cast<std::size_t>(row)] / 10;
             if (wrong_first && row == 0)
                 Enter(row, (right + 1) % 10);
-            if (form_.Z_Shop.NoPrices[r])
+            if (stall_.Row_Takes_Price(row))
                 Enter(row, right);
         }
     }
@@ -104,18 +98,21 @@ public:
     // and one clock tick do.
     void Next()
     {
-        Click(*form_.l_Result);
-        form_.Dispatch([this] { form_.Timer_Tick(*form_.t_Game); });
+        Do([this] { stall_.Go_On(); });
+        Do([this] { stall_.Tick(); });
     }
 
 private:
+    template <class Operation> void Do(Operation&& operation) { Run_Reported(host_, operation); }
+
     void Enter(int row, int digit)
     {
-        Click(*form_.l_Price[static_cast<std::size_t>(row)]);
-        Click(*form_.sb_Digit[static_cast<std::size_t>(digit)]);
+        Do([this, row] { stall_.Open_Row(row); });
+        Do([this, digit] { stall_.Enter_Digit(digit); });
     }
 
-    T_Form form_;
+    Soak_Host& host_;
+    Stall stall_;
 };
 
 } // namespace
@@ -124,9 +121,9 @@ int main(int argc, char** argv)
 {
     const long puzzles = argc > 1 ? std::atol(argv[1]) : 10000;
     const std::string folder = argc > 2 ? std::string(argv[2]) + "/" : KRAMIKON_GAME_DIR;
-    Randomize(1);
-    Soak_Host host;
-    Player player(host, folder);
+    Random_Generator random(1);
+    Soak_Host host(folder + "Base/");
+    Player player(host, random, folder);
     const auto start = std::chrono::steady_clock::now();
     std::printf("%8s %10s %10s %8s %8s\n", "puzzles", "VmRSS kB", "VmHWM kB", "seconds", "errors");
     long solved = 0;
@@ -136,7 +133,7 @@ int main(int argc, char** argv)
         // also whenever the level has run out of puzzles or time.
         if (solved % 25 == 0 || !player.Puzzle_Open()) {
             const long level = games++ % 14;
-            player.Start_Game(level >= 7, static_cast<int>(level % 7));
+            player.Start_Game(level >= 7 ? Mode::Play : Mode::Warm_Up, static_cast<int>(level % 7));
             if (!player.Puzzle_Open()) {
                 std::fprintf(stderr, "no puzzle after starting level %ld\n", level);
                 return 1;

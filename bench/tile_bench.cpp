@@ -2,8 +2,10 @@
 // paints 27 tiles from the shipped picture store; these measure that and its
 // parts.
 #include "bench/bench_host.h"
-#include "core/form.h"
-#include "core/price_list.h"
+#include "core/dispatch.h"
+#include "core/random.h"
+#include "core/stall.h"
+#include "data/fruit_pictures.h"
 #include "data/picture_store.h"
 
 #include <QImage>
@@ -11,48 +13,64 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 const std::string Store = std::string(KRAMIKON_GAME_DIR) + "Base/";
+constexpr std::int32_t Apple = Fruit_Picture_Numbers[7];
 
 // Every basket full: 3 + 3 + 2, 2 + 3 + 3, 3 + 2 + 3 pieces.
 const char* Full_Puzzle = "    0    3    0    3    3    2    2    3    3    3    2    3";
 
+// A game folder whose catalogue is the full puzzle alone, on the shipped pictures.
+std::string Full_Puzzle_Folder()
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "kramikon_bench_full_puzzle";
+    fs::create_directories(folder / "Base");
+    std::ofstream(folder / "Base" / "A.eq") << Full_Puzzle << "\n";
+    std::ofstream(folder / "Base" / "B.eq") << "   40\n";
+    for (const char* store : {"E.bt", "D.bb"})
+        fs::copy_file(Store + store, folder / "Base" / store, fs::copy_options::overwrite_existing);
+    return folder.string() + "/";
+}
+
 void Build_Full_Puzzle(benchmark::State& state)
 {
-    Bench_Host host;
-    T_Form form(host, KRAMIKON_GAME_DIR);
-    form.FormCreate();
-    form.lb_Store->Set_Lines({Full_Puzzle});
-    form.lb_Store->Set_Item_Index(0);
+    Bench_Host host(Store);
+    Random_Generator random(1);
+    Stall stall(host, random, Folders_Of(Full_Puzzle_Folder()));
+    Run_Reported(host, [&] { stall.Load_Catalogue(); });
+    Run_Reported(host, [&] { stall.Toggle_Start(); });
     for (auto _ : state)
-        form.New_Puzzle(1);
-    if (host.errors != 0 || !form.Basket_Slots[2][7]->Visible())
+        Run_Reported(host, [&] { stall.Play_Line(0); });
+    if (host.errors != 0 || !stall.Customer_Shown(2) || stall.Board().Baskets[2].size() != 8)
         state.SkipWithError("the puzzle was not built");
 }
 BENCHMARK(Build_Full_Puzzle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void One_Tile(benchmark::State& state)
 {
-    Bench_Host host;
-    Picture slot("i_01", nullptr);
+    Bench_Host host(Store);
     for (auto _ : state)
-        host.Paint_Tile(slot, Load_Picture(Store, PriceList[7].Nr_Pict), 36);
+        host.Draw_Fruit({Slot_Group::Customer_1, 0}, 7);
 }
 BENCHMARK(One_Tile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void Read_And_Decode(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Load_Picture(Store, PriceList[7].Nr_Pict));
+        benchmark::DoNotOptimize(Load_Picture(Store, Apple));
 }
 BENCHMARK(Read_And_Decode)->Unit(benchmark::kMicrosecond);
 
 void Scale(benchmark::State& state)
 {
-    Bitmap picture = Load_Picture(Store, PriceList[7].Nr_Pict);
+    Bitmap picture = Load_Picture(Store, Apple);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Scale_Bicubic(picture, 36, 36));
+        benchmark::DoNotOptimize(Bitmap_Image(picture).scaled(36, 36, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 BENCHMARK(Scale)->Unit(benchmark::kMicrosecond);
 

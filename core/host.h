@@ -1,21 +1,19 @@
 #pragma once
 
-#include "data/bitmap.h"
-
 #include <cstdint>
 #include <string>
 
-class Element;
-class Picture;
+// Where a fruit tile goes: a place in one of the three customers' baskets, or
+// a row of the price list.
+enum class Slot_Group { Customer_1 = 0, Customer_2 = 1, Customer_3 = 2, Price_List = 3 };
 
-struct Screen_Metrics {
-    int width = 0;
-    int height = 0;
-    int pixels_per_inch = 0;
+struct Slot {
+    Slot_Group group;
+    int index; // basket place 0 … 7, or price row 0 … 2
 };
 
-// What the game asks of the world outside it. The window layer implements it
-// with Qt; the tests with a fake that records what was asked.
+// What the rules ask of the world outside them. The window layer implements
+// it with Qt; the tests with a fake that records what was asked.
 class Host {
 public:
     virtual ~Host() = default;
@@ -23,15 +21,11 @@ public:
     // Starts playing a WAV file and returns at once; a new cue replaces the
     // one playing. A missing file or audio device plays nothing.
     virtual void Play_Sound(const std::string& path) = 0;
-    // Modal box without icon, OK only, owned by no window.
-    virtual void Show_Message(const std::string& caption, const std::string& text) = 0;
+    // Draws `fruit` (0 … 11) as a tile into `slot`. Throws Kramikon_Error when
+    // its picture cannot be read, which stops the puzzle being built.
+    virtual void Draw_Fruit(Slot slot, int fruit) = 0;
     // The standard error box: caption "Kramikon", an error icon, `message`.
     virtual void Show_Error(const std::string& message) = 0;
-    virtual Screen_Metrics Screen() = 0;
-    // Paints a fruit tile of `size` × `size` from `picture` into `slot`'s pixels.
-    virtual void Paint_Tile(Picture& slot, const Bitmap& picture, int size) = 0;
-    // Gives the keyboard focus to `element` once the window shows the model.
-    virtual void Set_Focus(Element& element) = 0;
     // Closes the main window, which ends the program once the event is done.
     virtual void Close_Window() = 0;
     // A seed for the random generator, read from the clock.

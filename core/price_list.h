@@ -2,19 +2,30 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
-// One fruit of the stall. Prices are tenths of a zloty.
+// One fruit of the stall: the range its price is drawn from before rounding,
+// in tenths of a zloty.
 struct R_PriceList {
-    std::int32_t Nr_Pict;    // picture number in the picture store
-    std::int32_t Price_From; // range of drawn prices before rounding
+    std::int32_t Price_From;
     std::int32_t Price_To;
-    std::string Article;     // text of the price-list row
 };
 
-// The twelve fruits, addressed by the letters "A" … "L".
-extern const std::array<R_PriceList, 12> PriceList;
+// The twelve fruits, addressed by the letters "A" … "L": pineapple, melon,
+// banana, peach, lemon, grapefruit, pear, apple, apricot, orange, plum and
+// grapes.
+constexpr int Fruit_Count = 12;
+extern const std::array<R_PriceList, Fruit_Count> PriceList;
 
-// A drawn price rounded by the denomination setting: 0 keeps it, 1 makes it
-// even, 2 and 3 take the next multiple of 5 or 10 strictly above it.
-std::int32_t Round_Price(std::int32_t p, int denomination);
+// The fruit of a letter "A" … "L", and back.
+constexpr int Fruit_Of(char letter) { return letter - 'A'; }
+constexpr char Letter_Of(int fruit) { return static_cast<char>('A' + fruit); }
+
+// How a drawn price is rounded.
+enum class Denomination {
+    Tenths = 0,      // kept as drawn
+    Even = 1,        // an odd price goes up by a tenth
+    Fives = 2,       // the next multiple of 5 strictly above
+    Whole_Zloty = 3, // the next multiple of 10 strictly above: whole zlotys
+};
+
+std::int32_t Round_Price(std::int32_t p, Denomination denomination);

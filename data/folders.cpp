@@ -22,15 +22,6 @@ std::string With_Separator(const fs::path& folder)
 
 } // namespace
 
-std::string Program_File_Folder()
-{
-    std::error_code error;
-    fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        program = fs::current_path() / "kramikon";
-    return With_Separator(program.parent_path());
-}
-
 std::string Game_Folder_For(const std::string& program_folder)
 {
     if (Folder_Exists(program_folder + "Base"))
@@ -41,11 +32,6 @@ std::string Game_Folder_For(const std::string& program_folder)
         return With_Separator(installed);
     // Neither: keep the program's own folder, so a missing file is named where it was first looked for.
     return program_folder;
-}
-
-std::string Running_Program_Folder()
-{
-    return Game_Folder_For(Program_File_Folder());
 }
 
 bool Folder_Exists(const std::string& path)

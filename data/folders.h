@@ -12,17 +12,11 @@ struct Program_Folders {
 // Folders next to `program_folder`, which ends in a separator.
 Program_Folders Folders_Of(const std::string& program_folder);
 
-// The folder of the running program file, ending in a separator.
-std::string Program_File_Folder();
-
 // The folder holding the game's Base/, Sound/ and Work/ for a program in
 // `program_folder`: that folder itself when it has Base/ (the build tree),
 // else ../share/kramikon/ beside it when that has Base/ (an installed
 // prefix), else `program_folder`. Ends in a separator.
 std::string Game_Folder_For(const std::string& program_folder);
-
-// The game folder of the running program.
-std::string Running_Program_Folder();
 
 bool Folder_Exists(const std::string& path);
 bool File_Exists(const std::string& path);

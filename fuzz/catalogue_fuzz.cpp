@@ -1,7 +1,8 @@
-// A catalogue text, as Base/A.eq: the level lists of every level, and a
-// puzzle built on the first, a timed and the riddle level.
-#include "core/form.h"
+// A catalogue text, as Base/A.eq: read at start-up, then a game on the
+// first, a timed and the riddle level, each played to its next puzzle.
+#include "core/dispatch.h"
 #include "core/random.h"
+#include "core/stall.h"
 #include "fuzz/fuzz_game.h"
 
 #include <cstddef>
@@ -11,18 +12,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string& program = Scratch_Program_Folder();
     Write_File(program + "Base/A.eq", data, size);
-    Write_File(program + "Base/B.eq", "   10\r\n");
-    Randomize(7);
+    Write_File(program + "Base/B.eq", "    0\r\n");
     Null_Host host;
-    T_Form form(host, program);
-    form.Dispatch([&] { form.FormCreate(); });
-    form.cb_Random->Set_Checked(size % 2 == 1);
-    for (std::int32_t level = 0; level <= 13; ++level) {
-        form.Game.S_Level = level;
-        form.Dispatch([&] { form.Load_Level(); });
-        // Puzzles read the picture store: a few levels keep the runs fast.
-        if (level == 0 || level == 7 || level == 13)
-            form.Dispatch([&] { form.New_Puzzle(1); });
+    Random_Generator random(7);
+    Construction_Settings settings;
+    settings.random_fruits = size % 2 == 1;
+    Stall stall(host, random, Folders_Of(program), settings);
+    Run_Reported(host, [&] { stall.Load_Catalogue(); });
+    Run_Reported(host, [&] { stall.Load_Level_Descriptions(); });
+    // Puzzles read the picture store: a few levels keep the runs fast.
+    for (auto [mode, button] : {std::pair{Mode::Warm_Up, 0}, std::pair{Mode::Play, 0}, std::pair{Mode::Play, 6}}) {
+        Run_Reported(host, [&] {
+            if (stall.Game_On())
+                stall.Toggle_Start();
+            if (stall.Chosen_Mode() != mode)
+                stall.Choose_Mode(mode);
+            stall.Choose_Level(button);
+            stall.Toggle_Start();
+        });
+        for (int row = 0; row < Most_Kinds; ++row)
+            Run_Reported(host, [&] { stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10); });
+        Run_Reported(host, [&] {
+            stall.Go_On();
+            stall.Tick();
+        });
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_game.h"
 
-#include "core/price_list.h"
+#include "data/fruit_pictures.h"
 #include "data/picture_store.h"
 
 #include <cstdio>
@@ -34,8 +34,8 @@ public:
         for (const char* folder : {"Base", "Sound", "Work"})
             fs::create_directory(path_ + folder);
         std::vector<Picture_To_Store> pictures;
-        for (const R_PriceList& fruit : PriceList)
-            pictures.push_back({fruit.Nr_Pict, fruit.Article, Tiny_Png});
+        for (std::int32_t number : Fruit_Picture_Numbers)
+            pictures.push_back({number, "owoc", Tiny_Png});
         Write_Picture_Store(path_ + "Base/", pictures);
     }
     ~Scratch_Folder()
@@ -59,6 +59,11 @@ std::string Field(int value)
 }
 
 } // namespace
+
+void Null_Host::Draw_Fruit(Slot, int fruit)
+{
+    Load_Picture(Scratch_Program_Folder() + "Base/", Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit)));
+}
 
 const std::string& Scratch_Program_Folder()
 {

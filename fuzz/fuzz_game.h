@@ -8,15 +8,13 @@
 // What the fuzz targets share: a host that shows nothing, and a scratch game
 // installation the file readers are pointed at.
 
-// A host on a 1024 × 768 screen at 96 ppi that drops every request.
+// A host that drops every request but reads each fruit it is asked to
+// draw, as the game's does.
 class Null_Host : public Host {
 public:
     void Play_Sound(const std::string&) override {}
-    void Show_Message(const std::string&, const std::string&) override {}
+    void Draw_Fruit(Slot slot, int fruit) override;
     void Show_Error(const std::string&) override {}
-    Screen_Metrics Screen() override { return {1024, 768, 96}; }
-    void Paint_Tile(Picture&, const Bitmap&, int) override {}
-    void Set_Focus(Element&) override {}
     void Close_Window() override {}
     std::uint32_t Clock_Seed() override { return 1; }
 };

@@ -1,7 +1,8 @@
-// A level description file, as Base/B.eq, read at start-up; then a level
-// is played so the merchant threshold is compared with a score.
-#include "core/form.h"
+// A level description file, as Base/B.eq, read at start-up; then timed
+// puzzles are solved so the merchant threshold is compared with a score.
+#include "core/dispatch.h"
 #include "core/random.h"
+#include "core/stall.h"
 #include "fuzz/fuzz_game.h"
 
 #include <cstddef>
@@ -13,13 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string catalogue = Small_Catalogue_Text();
     Write_File(program + "Base/A.eq", catalogue);
     Write_File(program + "Base/B.eq", data, size);
-    Randomize(7);
     Null_Host host;
-    T_Form form(host, program);
-    form.Dispatch([&] { form.FormCreate(); });
-    form.Z_Shop.Result_Actual = 12;
-    form.Dispatch([&] { form.Show_Results(); });
-    form.Game.S_Level = 7;
-    form.Dispatch([&] { form.New_Puzzle(0); });
+    Random_Generator random(7);
+    Stall stall(host, random, Folders_Of(program));
+    Run_Reported(host, [&] { stall.Load_Catalogue(); });
+    Run_Reported(host, [&] { stall.Load_Level_Descriptions(); });
+    Run_Reported(host, [&] {
+        stall.Choose_Mode(Mode::Play);
+        stall.Choose_Level(3);
+        stall.Toggle_Start();
+        for (int row = 0; row < stall.Board().F_Count; ++row)
+            stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10);
+    });
     return 0;
 }

@@ -1,27 +1,30 @@
 #include "ui/game_start.h"
 
+#include "ui/form.h"
 #include "ui/program_icon.h"
 #include "ui/qt_host.h"
-#include "ui/uGame.h"
 
 #include <QApplication>
 #include <QScreen>
 
-Game_Start::Game_Start(T_Form& form, Qt_Host& host)
-    : form_(form), host_(host), splash_([this] {
+Game_Start::Game_Start(Stall& stall, Qt_Host& host)
+    : stall_(stall), host_(host), splash_([this] {
           if (window_)
-              window_->Dispatch([this] { form_.Show_Game_Panel(); });
+              window_->Show_Game_Panel();
       })
 {
     splash_.After_First_Paint([this] { Open_Game_Window(); });
     splash_.show();
 }
 
-Game_Start::~Game_Start() = default;
+Game_Start::~Game_Start()
+{
+    host_.Attach(nullptr);
+}
 
 void Game_Start::Open_Game_Window()
 {
-    window_ = std::make_unique<Game_Window>(form_);
+    window_ = std::make_unique<T_Form>(stall_, host_);
     host_.Attach(window_.get());
     QApplication::setWindowIcon(Program_Icon());
     if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/uUE_Logo.h"
+#include "ui/splash.h"
 
 #include <memory>
 
-class Game_Window;
 class Qt_Host;
+class Stall;
 class T_Form;
 
 // The start after the checks have passed: the splash comes first, and only
@@ -13,14 +13,14 @@ class T_Form;
 // behind it, while it fades.
 class Game_Start {
 public:
-    Game_Start(T_Form& form, Qt_Host& host);
+    Game_Start(Stall& stall, Qt_Host& host);
     ~Game_Start();
 
 private:
     void Open_Game_Window();
 
-    T_Form& form_;
+    Stall& stall_;
     Qt_Host& host_;
-    std::unique_ptr<Game_Window> window_;
+    std::unique_ptr<T_Form> window_;
     T_Ue splash_;
 };

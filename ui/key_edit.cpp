@@ -2,9 +2,10 @@
 
 #include <QKeyEvent>
 
-Key_Edit::Key_Edit(Element& element, Event_Sink& sink, QWidget* parent)
-    : QWidget(parent), element_(element), sink_(sink)
+Key_Edit::Key_Edit(QWidget* parent, const QString& name, QRect place) : QWidget(parent)
 {
+    setObjectName(name);
+    setGeometry(place);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -14,16 +15,17 @@ namespace {
 // the same physical keys whatever the layout and whether Shift is held.
 constexpr quint32 Digit_Row_First = 10;
 constexpr quint32 Digit_Row_Last = 19;
+constexpr int Numeric_Pad_Zero = 96;
 
 } // namespace
 
 int Key_Edit::Key_Code(const QKeyEvent& event)
 {
-    bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-    int key = event.key();
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    const int key = event.key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return (keypad ? 96 : '0') + (key - Qt::Key_0);
-    quint32 scan = event.nativeScanCode();
+        return (keypad ? Numeric_Pad_Zero : '0') + (key - Qt::Key_0);
+    const quint32 scan = event.nativeScanCode();
     if (keypad || scan < Digit_Row_First || scan > Digit_Row_Last)
         return 0;
     return '0' + static_cast<int>((scan - Digit_Row_First + 1) % 10);
@@ -32,11 +34,12 @@ int Key_Edit::Key_Code(const QKeyEvent& event)
 void Key_Edit::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    sink_.Key_Down(element_, Key_Code(*event));
+    if (on_key_down)
+        on_key_down(Key_Code(*event));
 }
 
 void Key_Edit::keyReleaseEvent(QKeyEvent* event)
 {
+    // Nothing piles up in it: it holds no text.
     event->accept();
-    sink_.Key_Up(element_, Key_Code(*event));
 }

@@ -1,21 +1,26 @@
 #pragma once
 
-#include "core/elements.h"
-
 #include <QColor>
 #include <QFont>
-#include <QRect>
-#include <QString>
+#include <QRgb>
 
-// How the model's colours, fonts and texts become Qt's.
-QColor Qt_Colour(std::uint32_t rgb);
-// The family the window names, mapped to a font this machine has with close
-// metrics; sizes are pixel heights.
-QFont Qt_Font(const Font& font);
-// The text to show for an element; symbol-font captions become the symbols.
-QString Shown_Text(const Element& element);
-Qt::Alignment Qt_Alignment(Text_Align align);
-// Where a label shows: its design place, grown to fit a text longer than
-// its design width (away from its alignment, as a label sized to its caption
-// does) or, when it wraps, taller than its design height.
-QRect Fitted_Bounds(const Label& label);
+// The window's colours, by what they colour.
+constexpr QRgb Window_Colour = 0xF0FEFF;
+constexpr QRgb Game_Panel_Colour = 0xCFCDD6;
+constexpr QRgb Pale_Green = 0xD9F2DF;    // the bands, the rows, a right price
+constexpr QRgb Store_Green = 0xBCE9C8;
+constexpr QRgb Keypad_Green = 0xC5EBCE;  // the keypad and the message panel
+constexpr QRgb Help_Colour = 0xE8E0C6;
+constexpr QRgb Bar_Blue = 0x013F66;      // the two dark bars
+constexpr QRgb Merchant_Red = 0x66013F;  // the same for a merchant
+constexpr QRgb Time_Bar_Colour = 0xC66495;
+constexpr QRgb Time_Bar_Background = 0xDCA6C8;
+constexpr QRgb Wrong_Red = 0xFF0000;
+constexpr QRgb Black = 0x000000;
+constexpr QRgb White = 0xFFFFFF;
+
+QColor Opaque(QRgb rgb);
+
+// The window's font at a pixel height: Verdana in the design, DejaVu Sans
+// here, which this machine has with close metrics and the Polish letters.
+QFont Game_Font(int pixel_size);

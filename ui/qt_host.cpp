@@ -1,16 +1,17 @@
 #include "ui/qt_host.h"
 
-#include "ui/tile_painter.h"
-#include "ui/uGame.h"
+#include "data/fruit_pictures.h"
+#include "data/picture_store.h"
+#include "ui/form.h"
+#include "ui/fruit_tile.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 
 #include <chrono>
 #include <cstdio>
 
-Qt_Host::Qt_Host() = default;
+Qt_Host::Qt_Host(std::string picture_folder) : picture_folder_(std::move(picture_folder)) {}
+
 Qt_Host::~Qt_Host() = default;
 
 void Qt_Host::Start_Sound()
@@ -36,11 +37,11 @@ void Qt_Host::Play_Sound(const std::string& path)
     sound_.Play(cue->second);
 }
 
-void Qt_Host::Show_Message(const std::string& caption, const std::string& text)
+void Qt_Host::Draw_Fruit(Slot slot, int fruit)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok);
-    box.exec();
+    Bitmap picture = Load_Picture(picture_folder_, Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit)));
+    if (window_ != nullptr)
+        window_->Slot_Image(slot).Set_Picture(std::move(picture), fruit);
 }
 
 void Qt_Host::Show_Error(const std::string& message)
@@ -52,32 +53,10 @@ void Qt_Host::Show_Error(const std::string& message)
     // The box stops the game mid-event: the board behind it shows the state
     // the error came upon, not the one before the event.
     if (window_ != nullptr)
-        window_->Sync();
+        window_->Present();
     QWidget* owner = window_ != nullptr && window_->isVisible() ? window_ : nullptr;
     QMessageBox box(QMessageBox::Critical, "Kramikon", QString::fromStdString(message), QMessageBox::Ok, owner);
     box.exec();
-}
-
-Screen_Metrics Qt_Host::Screen()
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return {};
-    QRect size = screen->geometry();
-    return {size.width(), size.height(), qRound(screen->logicalDotsPerInchY())};
-}
-
-void Qt_Host::Paint_Tile(Picture& slot, const Bitmap& picture, int size)
-{
-    // At the device's resolution, so that a scaled desktop shows it sharp.
-    const double ratio = window_ != nullptr ? window_->devicePixelRatioF() : 1.0;
-    slot.Set_Pixels(Paint_Fruit_Tile(picture, size, ratio));
-}
-
-void Qt_Host::Set_Focus(Element& element)
-{
-    if (window_ != nullptr)
-        window_->Request_Focus(element);
 }
 
 void Qt_Host::Close_Window()

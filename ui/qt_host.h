@@ -8,16 +8,17 @@
 #include <memory>
 #include <string>
 
-class Game_Window;
+class T_Form;
 
-// The game's host on Qt: sound (each cue file read once, played by
-// Sound_Output), message boxes, the primary screen, the tile painter, focus
-// and closing through the main window.
+// The stall's host on Qt: sound (each cue file read once, played by
+// Sound_Output), fruit tiles from the picture store into the window's slots,
+// the error box over the window, closing the window.
 class Qt_Host : public Host {
 public:
-    Qt_Host();
+    // `picture_folder`: the folder of the picture store, ending in a separator.
+    explicit Qt_Host(std::string picture_folder);
     ~Qt_Host() override;
-    void Attach(Game_Window* window) { window_ = window; }
+    void Attach(T_Form* window) { window_ = window; }
     // Sound is held back while the program starts: the audio system takes
     // time and memory the first frame does not need. A cue asked for before
     // plays when sound starts.
@@ -25,16 +26,14 @@ public:
     void Start_Sound();
 
     void Play_Sound(const std::string& path) override;
-    void Show_Message(const std::string& caption, const std::string& text) override;
+    void Draw_Fruit(Slot slot, int fruit) override;
     void Show_Error(const std::string& message) override;
-    Screen_Metrics Screen() override;
-    void Paint_Tile(Picture& slot, const Bitmap& picture, int size) override;
-    void Set_Focus(Element& element) override;
     void Close_Window() override;
     std::uint32_t Clock_Seed() override;
 
 private:
-    Game_Window* window_ = nullptr;
+    const std::string picture_folder_;
+    T_Form* window_ = nullptr;
     // Nothing for a cue that cannot sound.
     std::map<std::string, std::shared_ptr<const Wave>> cues_;
     Sound_Output sound_;

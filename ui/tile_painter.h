@@ -10,13 +10,14 @@ class QPainter;
 
 // The fruit tile: the pictogram scaled smoothly into a square of `a` pixels,
 // its corners rounded off by light rings, then a thin grey rounded outline.
-// On a device of pixel `ratio` above 1 the tile has round(a × ratio) pixels
-// a side and the same geometry scaled, drawn from the full-size picture.
-Bitmap Paint_Fruit_Tile(const Bitmap& picture, int a, double ratio = 1.0);
+// On a device of pixel `ratio` above 1 the tile has Tile_Side(a, ratio)
+// pixels a side and the same geometry scaled, drawn from the full-size
+// picture. An opaque RGB32 image.
+QImage Paint_Fruit_Tile(const Bitmap& picture, int a, double ratio = 1.0);
+int Tile_Side(int a, double ratio);
 
-// High-quality bicubic scaling (a Catmull-Rom kernel widened when shrinking,
-// so every source pixel counts).
-QImage Scale_Bicubic(const Bitmap& picture, int width, int height);
+// A picture of the store as an image of Qt's.
+QImage Bitmap_Image(const Bitmap& picture);
 
 // The rounding rings, drawn plainly (not anti-aliased) on an RGB32 surface:
 // they grow outwards and cover whatever lies outside the rounded shape.

@@ -1,15 +1,13 @@
 #include "tests/core/fake_host.h"
 
-#include "core/elements.h"
+#include "data/fruit_pictures.h"
+#include "data/picture_store.h"
 
-void Fake_Host::Paint_Tile(Picture& slot, const Bitmap& picture, int size)
+void Fake_Host::Draw_Fruit(Slot slot, int fruit)
 {
-    tiles.emplace_back(slot.Name(), picture.width);
-    Bitmap tile;
-    tile.width = size;
-    tile.height = size;
-    tile.pixels.assign(static_cast<std::size_t>(size) * size, picture.Empty() ? 0 : picture.pixels[0]);
-    slot.Set_Pixels(tile);
+    if (!picture_folder.empty())
+        Load_Picture(picture_folder, Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit)));
+    drawn.emplace_back(slot, fruit);
 }
 
 std::vector<int> Fake_Host::Cues() const

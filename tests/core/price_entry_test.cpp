@@ -1,117 +1,111 @@
-#include "tests/core/form_fixture.h"
+#include "tests/core/stall_fixture.h"
 
 #include <vector>
 
 namespace {
 
-class Price_Entry : public Form_Test {
+class Price_Entry : public Stall_Test {
 protected:
-    // A warm-up puzzle of two kinds with known prices 4 zł and 2 zł.
+    // A warm-up puzzle of two kinds.
     void Start_Puzzle()
     {
         Start();
-        Start_Game(false, 0);
-        ASSERT_EQ(form->Game.State, State_Code::Untimed);
-        form->Z_Shop.Prices = {40, 20, 0};
+        Start_Game(Mode::Warm_Up, 0);
+        ASSERT_EQ(stall->Game().State, Game_State::Untimed);
         host.sounds.clear();
     }
 };
 
-TEST_F(Price_Entry, Keypad_Opens_By_The_Row_And_Takes_The_Keyboard)
+TEST_F(Price_Entry, The_Keypad_Opens_By_One_Row_And_Any_Row_Closes_It)
 {
     Start_Puzzle();
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
-        Click(*form->i_PL[static_cast<std::size_t>(row)]);
-        EXPECT_TRUE(form->_Calculator->Visible());
-        EXPECT_EQ(form->_Calculator->Left(), 605);
-        EXPECT_EQ(form->_Calculator->Top(), 74 + 60 * row);
-        EXPECT_EQ(host.focus, form->e_Control);
-        EXPECT_EQ(form->l_Result->Text(), "?");
-        // A second click on any row only closes it.
-        Click(*form->l_Co[static_cast<std::size_t>(row)]);
-        EXPECT_FALSE(form->_Calculator->Visible());
-        EXPECT_EQ(host.focus, form->p_Menu);
+        Do([this, row] { stall->Open_Row(row); });
+        EXPECT_EQ(stall->Keypad_Row(), row);
+        EXPECT_EQ(stall->Result(), Result_Line::Question);
+        Do([this] { stall->Open_Row(1); });
+        EXPECT_FALSE(stall->Keypad_Row());
+    }
+    // A digit with the keypad closed enters nothing.
+    Do([this] { stall->Enter_Digit(Right_Digit(0)); });
+    EXPECT_FALSE(stall->Row(0).entered);
+}
+
+TEST_F(Price_Entry, A_Price_Is_Right_Only_When_It_Is_The_Price)
+{
+    struct Case {
+        const char* what;
+        int offset; // from the right digit
+        bool right;
+    };
+    const Case cases[] = {{"below", -1, false}, {"the price", 0, true}, {"above", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = Fake_Host();
+        host.picture_folder = folder.Path() + "Base/";
+        Start_Puzzle();
+        const int digit = Right_Digit(0) + c.offset;
+        Enter(0, digit);
+        const Price_Row& row = stall->Row(0);
+        EXPECT_FALSE(stall->Keypad_Row());
+        EXPECT_EQ(row.entered, digit * 10);
+        EXPECT_EQ(row.found, c.right);
+        EXPECT_EQ(row.wrong, !c.right);
+        EXPECT_EQ(stall->Row_Takes_Price(0), !c.right);
+        EXPECT_EQ(stall->Result(), c.right ? Result_Line::Right_Price : Result_Line::Wrong_Price);
+        EXPECT_EQ(host.Cues(), std::vector<int>{c.right ? 5 : 6});
+        EXPECT_EQ(stall->Game().State, Game_State::Untimed);
     }
 }
 
-TEST_F(Price_Entry, A_Right_Price_Locks_The_Row)
+TEST_F(Price_Entry, A_Wrong_Price_Stays_Until_The_Row_Is_Opened_Again)
 {
     Start_Puzzle();
-    Enter(0, 4);
-    EXPECT_FALSE(form->_Calculator->Visible());
-    EXPECT_EQ(form->l_Price[0]->Text(), "4,00 zł");
-    EXPECT_EQ(form->l_Price[0]->Colour(), 0xD9F2DFu);
-    EXPECT_EQ(form->l_Result->Text(), "To jest właściwa cena");
-    EXPECT_FALSE(form->Z_Shop.NoPrices[0]);
-    EXPECT_EQ(form->Game.State, State_Code::Untimed);
-    EXPECT_EQ(host.Cues(), std::vector<int>{5});
-    EXPECT_EQ(form->E_Label, nullptr);
-
-    Click(*form->l_Price[0]);
-    EXPECT_FALSE(form->_Calculator->Visible());
+    // Zero is a digit key of the keyboard: 0,00 zł, always wrong.
+    Enter(1, 0);
+    EXPECT_EQ(stall->Row(1).entered, 0);
+    EXPECT_TRUE(stall->Row(1).wrong);
+    Do([this] { stall->Open_Row(1); });
+    EXPECT_FALSE(stall->Row(1).entered);
+    EXPECT_FALSE(stall->Row(1).wrong);
 }
 
-TEST_F(Price_Entry, A_Wrong_Price_Is_Struck_Out_In_Red_Until_Tried_Again)
-{
-    Start_Puzzle();
-    Click(*form->l_Price[1]);
-    form->Dispatch([this] { form->Key_Down(*form->e_Control, '0'); });
-    EXPECT_EQ(form->l_Price[1]->Text(), "0,00 zł");
-    EXPECT_EQ(form->l_Price[1]->Text_Font().colour, 0xFF0000u);
-    EXPECT_TRUE(form->l_Price[1]->Text_Font().struck_out);
-    EXPECT_EQ(form->l_Result->Text(), "To nie jest właściwa cena");
-    EXPECT_EQ(form->C_Error, 0);
-    EXPECT_TRUE(form->Z_Shop.NoPrices[1]);
-    EXPECT_EQ(host.Cues(), std::vector<int>{6});
-
-    Click(*form->l_Price[1]);
-    EXPECT_EQ(form->l_Price[1]->Text(), "");
-    EXPECT_FALSE(form->l_Price[1]->Text_Font().struck_out);
-    EXPECT_EQ(form->l_Price[1]->Text_Font().colour, 0x000000u);
-}
-
-TEST_F(Price_Entry, Only_Digit_Keys_Of_The_Main_Keyboard_Enter_A_Price)
-{
-    Start_Puzzle();
-    Click(*form->l_Price[0]);
-    for (int key : {101, 96, 65, 13})
-        form->Dispatch([this, key] { form->Key_Down(*form->e_Control, key); });
-    EXPECT_TRUE(form->_Calculator->Visible());
-    EXPECT_EQ(form->S_Price, "");
-    form->Dispatch([this] { form->Key_Down(*form->e_Control, '4'); });
-    EXPECT_EQ(form->l_Price[0]->Text(), "4,00 zł");
-    EXPECT_FALSE(form->Z_Shop.NoPrices[0]);
-}
-
-TEST_F(Price_Entry, Rows_Ignore_Clicks_When_No_Puzzle_Is_In_Play)
+TEST_F(Price_Entry, Rows_Take_No_Price_When_No_Puzzle_Is_In_Play_Or_Once_Right)
 {
     Start();
-    Click(*form->l_Price[0]);
-    EXPECT_FALSE(form->_Calculator->Visible());
+    Do([this] { stall->Open_Row(0); });
+    EXPECT_FALSE(stall->Keypad_Row());
+    Start_Game(Mode::Warm_Up, 0);
+    Enter(0, Right_Digit(0));
+    Do([this] { stall->Open_Row(0); });
+    EXPECT_FALSE(stall->Keypad_Row());
 }
 
 TEST_F(Price_Entry, The_Last_Right_Price_Solves_The_Puzzle)
 {
     Start_Puzzle();
-    Enter(0, 4);
-    Enter(1, 2);
-    EXPECT_EQ(form->Game.State, State_Code::Solved);
-    EXPECT_TRUE(form->Pause);
-    EXPECT_EQ(form->l_Result->Text(), "To są właściwe ceny! Kliknij tu, aby kontynuować!");
-    EXPECT_EQ(form->Z_Shop.Result_Actual, 0);
-    // A solved puzzle takes no more entries.
-    Click(*form->l_Price[1]);
-    EXPECT_FALSE(form->_Calculator->Visible());
+    Enter(0, Right_Digit(0));
+    Enter(1, Right_Digit(1));
+    EXPECT_EQ(stall->Game().State, Game_State::Solved);
+    EXPECT_EQ(stall->Result(), Result_Line::Solved);
+    EXPECT_EQ(stall->Shop().Result_Actual, 0);
+    Do([this] { stall->Open_Row(1); });
+    EXPECT_FALSE(stall->Keypad_Row());
 }
 
-TEST_F(Price_Entry, Keypad_Button_Zero_Stays_Hidden)
+TEST_F(Price_Entry, A_Digit_On_A_Row_Enters_It_As_The_Keypad_Does)
 {
     Start_Puzzle();
-    Click(*form->l_Price[0]);
-    EXPECT_FALSE(form->sb_Digit[0]->Visible());
-    EXPECT_FALSE(form->p_CCalcul->Visible());
-    EXPECT_TRUE(form->sb_Digit[9]->Visible());
+    // Even with the keypad open by another row.
+    Do([this] { stall->Open_Row(1); });
+    Do([this] { stall->Enter_Price(0, Right_Digit(0)); });
+    EXPECT_TRUE(stall->Row(0).found);
+    EXPECT_FALSE(stall->Keypad_Row());
+    EXPECT_FALSE(stall->Row(1).entered);
+    Do([this] { stall->Enter_Price(1, Right_Digit(1) + 1); });
+    EXPECT_TRUE(stall->Row(1).wrong);
+    EXPECT_EQ(host.Cues(), (std::vector<int>{5, 6}));
 }
 
 } // namespace

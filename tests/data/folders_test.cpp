@@ -52,12 +52,4 @@ TEST_F(Game_Folder, Nothing_Found_Keeps_The_Program_Folder_So_Errors_Name_It)
     EXPECT_EQ(Folders_Of(Game_Folder_For(Bin())).Base_B, Bin() + "Base/");
 }
 
-TEST(Program_File_Folder, Is_The_Folder_Of_This_Test_Program)
-{
-    std::string folder = Program_File_Folder();
-    ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), '/');
-    EXPECT_TRUE(fs::exists(fs::path(folder) / "data_tests"));
-}
-
 } // namespace

@@ -1,11 +1,18 @@
-#include "tests/core/form_fixture.h"
+#include "core/random.h"
+#include "core/stall.h"
+#include "data/folders.h"
+#include "tests/support/game_folder.h"
+#include "ui/form.h"
+#include "ui/game_buttons.h"
 #include "ui/qt_host.h"
-#include "ui/uGame.h"
+#include "ui/start_up.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -22,26 +29,27 @@ protected:
         folder.Write_Pictures();
         // No cues: the real host would try to play the fixture's files.
         folder.Remove("Sound");
+        Open_Stall(stall, host);
         host.Attach(&window);
-        window.Dispatch([this] { form.FormCreate(); });
+        window.Show_Game_Panel();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.Dispatch([this] { form.Show_Game_Panel(); });
         Click("i_Help");
     }
+    ~Error_Box() override { host.Attach(nullptr); }
 
-    QWidget* Widget(const std::string& name) { return window.Widget_Of(form.Find(name)); }
-    void Click(const std::string& name) { QTest::mouseClick(Widget(name), Qt::LeftButton); }
+    QWidget* Widget(const char* name) { return window.findChild<QWidget*>(name); }
+    void Click(const char* name) { QTest::mouseClick(Widget(name), Qt::LeftButton); }
 
     // Runs `look` once the error box is up, then presses its OK.
-    void While_The_Box_Is_Up(std::function<void()> look)
+    void While_The_Box_Is_Up(std::function<void(QMessageBox&)> look)
     {
         auto* poll = new QTimer(&window);
         QObject::connect(poll, &QTimer::timeout, poll, [poll, look] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr)
                 return;
-            look();
+            look(*box);
             box->accept();
             poll->deleteLater();
         });
@@ -49,26 +57,32 @@ protected:
     }
 
     Game_Folder folder;
-    Qt_Host host;
-    T_Form form{host, folder.Path()};
-    Game_Window window{form};
+    Qt_Host host{folder.Path() + "Base/"};
+    Random_Generator random{7};
+    Stall stall{host, random, Folders_Of(folder.Path())};
+    T_Form window{stall, host};
 };
 
 TEST_F(Error_Box, The_Board_Behind_It_Shows_The_Moment_Of_The_Error)
 {
     Click("tb_Start");
     ASSERT_FALSE(Widget("i_01")->isHidden());
-    // The next puzzle's first picture cannot be read.
+    // The next game's first picture cannot be read.
+    Click("tb_Start");
     folder.Remove("Base/D.bb");
     bool looked = false;
-    While_The_Box_Is_Up([&] {
+    While_The_Box_Is_Up([&](QMessageBox& box) {
         looked = true;
-        // The new puzzle has cleared the baskets of the last one.
-        EXPECT_FALSE(form.Basket_Slots[0][0]->Visible());
+        EXPECT_EQ(box.windowTitle(), "Kramikon");
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_NE(box.text().indexOf("D.bb"), -1) << box.text().toStdString();
+        EXPECT_TRUE(box.text().endsWith('.'));
+        // The failed game has cleared the board and let go of the start toggle.
         EXPECT_TRUE(Widget("i_01")->isHidden());
-        EXPECT_TRUE(Widget("i_02")->isHidden());
+        EXPECT_TRUE(Widget("i_PL_00")->isHidden());
+        EXPECT_FALSE(window.tb_Start->isChecked());
     });
-    window.Dispatch([this] { form.New_Puzzle(0); });
+    Click("tb_Start");
     EXPECT_TRUE(looked);
 }
 

@@ -1,11 +1,13 @@
 // A child's game through the real widgets: clicks on price rows, keypad
 // buttons and keys, the result line, with the real clock running.
 #include "tests/ui/window_fixture.h"
+#include "ui/game_buttons.h"
+#include "ui/game_label.h"
 #include "ui/key_edit.h"
-#include "ui/uUE_Logo.h"
+#include "ui/panel.h"
+#include "ui/splash.h"
 
 #include <QKeyEvent>
-#include <QTest>
 
 namespace {
 
@@ -17,13 +19,13 @@ protected:
     // a child who cannot work it out would.
     int Guess_Row(int row)
     {
-        std::string price = "l_Price_0" + std::to_string(row);
+        const std::string price = "l_Price_0" + std::to_string(row);
         for (int digit = 1; digit <= 9; ++digit) {
             Click(price);
             EXPECT_FALSE(Widget("_Calculator")->isHidden());
             Click("sb_0" + std::to_string(digit));
             EXPECT_TRUE(Widget("_Calculator")->isHidden());
-            if (form.l_Result->Text() != "To nie jest właściwa cena")
+            if (window->l_Result->text() != "To nie jest właściwa cena")
                 return digit;
         }
         ADD_FAILURE() << "no digit fits row " << row;
@@ -35,18 +37,19 @@ TEST_F(Play_Test, A_Warm_Up_Level_Played_By_Guessing)
 {
     Click("tb_Level_1");
     Click("tb_Start");
-    ASSERT_EQ(form.Game.State, State_Code::Untimed);
+    ASSERT_EQ(stall.Game().State, Game_State::Untimed);
     for (int puzzle = 0; puzzle < 2; ++puzzle) {
         SCOPED_TRACE(puzzle);
         ASSERT_FALSE(Widget("i_01")->isHidden());
-        for (int row = 0; row < form.Z_Shop.F_Count; ++row) {
+        for (int row = 0; row < stall.Board().F_Count; ++row) {
             int digit = Guess_Row(row);
-            EXPECT_EQ(form.l_Price[static_cast<std::size_t>(row)]->Text(), std::to_string(digit) + ",00 zł");
+            EXPECT_EQ(window->l_Price[static_cast<std::size_t>(row)]->text().toStdString(),
+                      std::to_string(digit) + ",00 zł");
         }
-        ASSERT_EQ(form.Game.State, State_Code::Solved);
+        ASSERT_EQ(stall.Game().State, Game_State::Solved);
         Click("l_Result");
         // The real clock brings the next puzzle or the end of the level.
-        QTRY_VERIFY_WITH_TIMEOUT(form.Game.State != State_Code::Next_Due || form._Message->Visible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(stall.Game().State != Game_State::Next_Due || !Widget("_Message")->isHidden(), 2000);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!Widget("_Message")->isHidden(), 2000);
     EXPECT_EQ(Widget("_Message")->pos(), QPoint(338, 310));
@@ -54,26 +57,26 @@ TEST_F(Play_Test, A_Warm_Up_Level_Played_By_Guessing)
 
     Click("SpeedButton1");
     EXPECT_TRUE(Widget("_Message")->isHidden());
-    EXPECT_FALSE(form.tb_Start->Down());
+    EXPECT_FALSE(window->tb_Start->isChecked());
 }
 
-TEST_F(Play_Test, Keypad_Takes_Digit_Keys_But_Not_The_Numeric_Pad)
+TEST_F(Play_Test, The_Keypad_Takes_Digit_Keys_But_Not_The_Numeric_Pad)
 {
     Click("tb_Start");
-    form.Z_Shop.Prices[0] = 30;
+    const int right = stall.Board().Prices[0] / 10;
     Click("l_Price_00");
     QWidget* edit = Widget("e_Control");
     ASSERT_TRUE(edit->hasFocus());
-    QTest::keyClick(edit, Qt::Key_5, Qt::KeypadModifier);
+    QTest::keyClick(edit, static_cast<Qt::Key>(Qt::Key_0 + right), Qt::KeypadModifier);
     EXPECT_FALSE(Widget("_Calculator")->isHidden());
-    EXPECT_EQ(form.S_Price, "");
-    QTest::keyClick(edit, Qt::Key_3);
+    QTest::keyClick(edit, static_cast<Qt::Key>(Qt::Key_0 + right));
     EXPECT_TRUE(Widget("_Calculator")->isHidden());
-    EXPECT_EQ(form.l_Price[0]->Text(), "3,00 zł");
-    EXPECT_FALSE(form.Z_Shop.NoPrices[0]);
+    EXPECT_FALSE(edit->hasFocus());
+    EXPECT_EQ(window->l_Price[0]->text(), QString::number(right) + ",00 zł");
+    EXPECT_TRUE(stall.Row(0).found);
 }
 
-TEST_F(Play_Test, Hover_Guard_Hears_The_Real_Pointer)
+TEST_F(Play_Test, The_Hover_Guard_Hears_The_Real_Pointer)
 {
     QWidget* level = Widget("tb_Level_3");
     QTest::mouseMove(level, QPoint(20, 20));
@@ -84,43 +87,39 @@ TEST_F(Play_Test, Hover_Guard_Hears_The_Real_Pointer)
     QTest::mouseMove(level, QPoint(22, 22));
     EXPECT_FALSE(level->isEnabled());
     QTest::mouseClick(level, Qt::LeftButton);
-    EXPECT_EQ(form.Game.S_Level, 0);
+    EXPECT_EQ(stall.Game().S_Level, 0);
 
     QTest::mouseMove(Widget("l_Prices"), QPoint(10, 10));
     EXPECT_TRUE(level->isEnabled());
-    EXPECT_FALSE(form.Level_Button(3).Down());
+    EXPECT_FALSE(window->Level_Button(3).isChecked());
 }
 
-TEST(Splash, Game_Panel_Appears_Exactly_When_The_Splash_Closes)
+TEST(Splash, The_Game_Panel_Appears_Exactly_When_The_Splash_Closes)
 {
-    Fake_Host host;
     Game_Folder folder;
     folder.Write("Base/A.eq", Small_Catalogue());
     folder.Write("Base/B.eq", "   20\n");
-    T_Form form(host, folder.Path());
-    Game_Window window(form);
-    window.Dispatch([&] { form.FormCreate(); });
+    Fake_Host host;
+    Random_Generator random;
+    Stall stall(host, random, Folders_Of(folder.Path()));
+    T_Form window(stall, host);
     window.show();
-    T_Ue splash([&] { window.Dispatch([&] { form.Show_Game_Panel(); }); });
+    T_Ue splash([&] { window.Show_Game_Panel(); });
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     for (int tick = 1; tick < 127; ++tick) {
         splash.t_UETimer();
         ASSERT_TRUE(splash.isVisible()) << tick;
-        ASSERT_TRUE(window.Widget_Of(*form.p_Game)->isHidden()) << tick;
+        ASSERT_TRUE(window.p_Game->isHidden()) << tick;
     }
     EXPECT_EQ(splash.Fade().Opacity(), 3);
     splash.t_UETimer();
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(splash.Fade().Opacity(), 1);
-    EXPECT_FALSE(window.Widget_Of(*form.p_Game)->isHidden());
+    EXPECT_FALSE(window.p_Game->isHidden());
     splash.t_UETimer();
     EXPECT_EQ(splash.Fade().Opacity(), 1);
 }
-
-} // namespace
-
-namespace {
 
 TEST(Key_Codes, Digit_Row_Counts_With_Shift_And_Any_Layout_The_Pad_Does_Not)
 {

@@ -29,39 +29,41 @@ Bitmap Split_Picture(int size, std::uint32_t left, std::uint32_t right)
 TEST(Tile_Painter, Same_Picture_Gives_Identical_Pixels)
 {
     Bitmap picture = Split_Picture(72, 0xFFC03020, 0xFF2040C0);
-    Bitmap first = Paint_Fruit_Tile(picture, 36);
-    Bitmap second = Paint_Fruit_Tile(picture, 36);
-    ASSERT_EQ(first.width, 36);
-    ASSERT_EQ(first.height, 36);
-    EXPECT_EQ(first.pixels, second.pixels);
+    QImage first = Paint_Fruit_Tile(picture, 36);
+    QImage second = Paint_Fruit_Tile(picture, 36);
+    ASSERT_EQ(first.size(), QSize(36, 36));
+    EXPECT_EQ(first, second);
 }
 
 TEST(Tile_Painter, Outline_Edges_Stop_Where_The_Arcs_Begin)
 {
-    Bitmap tile = Paint_Fruit_Tile(Flat_Picture(72, 0xFFFFFFFF), 36);
+    QImage tile = Paint_Fruit_Tile(Flat_Picture(72, 0xFFFFFFFF), 36);
     for (int x = 6; x <= 29; ++x) {
         SCOPED_TRACE(x);
-        EXPECT_EQ(tile.Pixel(x, 0), Outline);
-        EXPECT_EQ(tile.Pixel(35, x), Outline);
-        EXPECT_EQ(tile.Pixel(x, 35), Outline);
-        EXPECT_EQ(tile.Pixel(0, x), Outline);
+        EXPECT_EQ(tile.pixel(x, 0), Outline);
+        EXPECT_EQ(tile.pixel(35, x), Outline);
+        EXPECT_EQ(tile.pixel(x, 35), Outline);
+        EXPECT_EQ(tile.pixel(0, x), Outline);
     }
     // Beyond the edges the corners are rounded off by the rings.
     for (int x : {0, 1, 34, 35}) {
         SCOPED_TRACE(x);
-        EXPECT_EQ(tile.Pixel(x, 0), Ring);
-        EXPECT_EQ(tile.Pixel(x, 35), Ring);
+        EXPECT_EQ(tile.pixel(x, 0), Ring);
+        EXPECT_EQ(tile.pixel(x, 35), Ring);
     }
 }
 
 TEST(Tile_Painter, Picture_Fills_The_Inside_Scaled_Smoothly)
 {
-    Bitmap tile = Paint_Fruit_Tile(Split_Picture(72, 0xFFC03020, 0xFF2040C0), 36);
-    EXPECT_EQ(tile.Pixel(8, 18), 0xFFC03020u);
-    EXPECT_EQ(tile.Pixel(27, 18), 0xFF2040C0u);
-    // At the seam the two colours blend rather than jump.
-    EXPECT_NE(tile.Pixel(17, 18), 0xFFC03020u);
-    EXPECT_NE(tile.Pixel(18, 18), 0xFF2040C0u);
+    // The seam falls inside tile pixel 18: smooth scaling blends it.
+    Bitmap picture = Split_Picture(72, 0xFFC03020, 0xFF2040C0);
+    for (int y = 0; y < 72; ++y)
+        picture.pixels[static_cast<std::size_t>(y) * 72 + 36] = 0xFFC03020;
+    QImage tile = Paint_Fruit_Tile(picture, 36);
+    EXPECT_EQ(tile.pixel(8, 18), 0xFFC03020u);
+    EXPECT_EQ(tile.pixel(27, 18), 0xFF2040C0u);
+    EXPECT_NE(tile.pixel(18, 18), 0xFFC03020u);
+    EXPECT_NE(tile.pixel(18, 18), 0xFF2040C0u);
 }
 
 TEST(Tile_Painter, Above_Ratio_One_The_Same_Tile_Has_More_Pixels)
@@ -72,11 +74,10 @@ TEST(Tile_Painter, Above_Ratio_One_The_Same_Tile_Has_More_Pixels)
     };
     for (Case c : {Case{1.25, 45}, Case{1.5, 54}, Case{2.0, 72}}) {
         SCOPED_TRACE(c.ratio);
-        Bitmap tile = Paint_Fruit_Tile(Split_Picture(72, 0xFFC03020, 0xFF2040C0), 36, c.ratio);
-        ASSERT_EQ(tile.width, c.side);
-        ASSERT_EQ(tile.height, c.side);
+        QImage tile = Paint_Fruit_Tile(Split_Picture(72, 0xFFC03020, 0xFF2040C0), 36, c.ratio);
+        ASSERT_EQ(tile.size(), QSize(c.side, c.side));
         const double s = c.ratio;
-        auto at = [&](double x, double y) { return tile.Pixel(int(x * s), int(y * s)); };
+        auto at = [&](double x, double y) { return tile.pixel(int(x * s), int(y * s)); };
         // The outline's top edge spans the same tile pixels 6 … 29, scaled.
         for (int x = 7; x <= 28; ++x) {
             SCOPED_TRACE(x);
@@ -84,25 +85,22 @@ TEST(Tile_Painter, Above_Ratio_One_The_Same_Tile_Has_More_Pixels)
             EXPECT_EQ(at(35.5, x + 0.5), Outline);
         }
         // Corners rounded off by the rings; inside, the picture unchanged.
-        EXPECT_EQ(tile.Pixel(0, 0), Ring);
-        EXPECT_EQ(tile.Pixel(c.side - 1, c.side - 1), Ring);
+        EXPECT_EQ(tile.pixel(0, 0), Ring);
+        EXPECT_EQ(tile.pixel(c.side - 1, c.side - 1), Ring);
         EXPECT_EQ(at(8, 18), 0xFFC03020u);
         EXPECT_EQ(at(27, 18), 0xFF2040C0u);
     }
 }
 
-TEST(Tile_Painter, Bicubic_Scaling_Keeps_Flat_Colours_And_Sizes)
+TEST(Tile_Painter, A_Picture_Of_Any_Size_Fills_The_Tile_In_Its_Colour)
 {
-    struct Case {
-        int from, to;
-    };
-    for (Case c : {Case{72, 36}, Case{36, 36}, Case{18, 36}, Case{200, 36}}) {
-        SCOPED_TRACE(c.from);
-        QImage scaled = Scale_Bicubic(Flat_Picture(c.from, 0xFF336699), c.to, c.to);
-        ASSERT_EQ(scaled.width(), c.to);
-        for (int y = 0; y < c.to; y += 5)
-            for (int x = 0; x < c.to; x += 5)
-                EXPECT_EQ(scaled.pixel(x, y), 0xFF336699u);
+    for (int from : {18, 36, 72, 200}) {
+        SCOPED_TRACE(from);
+        QImage tile = Paint_Fruit_Tile(Flat_Picture(from, 0xFF336699), 36);
+        ASSERT_EQ(tile.size(), QSize(36, 36));
+        for (int y = 6; y < 30; y += 4)
+            for (int x = 6; x < 30; x += 4)
+                EXPECT_EQ(tile.pixel(x, y), 0xFF336699u);
     }
 }
 

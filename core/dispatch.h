@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/host.h"
+
+#include <exception>
+#include <string>
+
+// The one place an error of the game is caught: `operation` runs, and an
+// error thrown below it becomes the error box and abandons it; the program
+// goes on. Returns whether it ran to its end.
+template <class Operation> bool Run_Reported(Host& host, Operation&& operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const std::exception& error) {
+        std::string message = error.what();
+        if (message.empty() || message.back() != '.')
+            message += '.';
+        host.Show_Error(message);
+        return false;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/price_list.h"
+#include "data/catalogue_file.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Random_Generator;
+
+// The two settings that steer how a puzzle is built; the player never sees them.
+struct Construction_Settings {
+    Denomination denomination = Denomination::Whole_Zloty;
+    bool random_fruits = true; // off: always pineapple, melon, banana
+};
+
+// A puzzle as it is played: the fruit kinds, the price drawn for each and the
+// customers' baskets. Prices are tenths of a zloty.
+struct Puzzle {
+    int F_Count = 0;       // fruit kinds, also the customers shown
+    std::string SetFruits; // letter j is kind j; then one more letter and a blank
+    std::array<std::int32_t, Most_Kinds> Prices{};
+    // Each customer's pieces as letters, in the order the basket shows them.
+    std::array<std::string, Most_Kinds> Baskets;
+    std::array<std::array<std::int32_t, Basket_Places>, Most_Kinds> Bask_Price{};
+
+    // The fruit (0 … 11) of kind `kind`.
+    int Fruit(int kind) const { return Fruit_Of(SetFruits[static_cast<std::size_t>(kind)]); }
+    std::int32_t Total(int customer) const;
+};
+
+// The three moves of building a puzzle from a catalogue line, in the order
+// they draw from the generator.
+std::string Choose_Fruits(int kinds, const Construction_Settings& settings, Random_Generator& random);
+std::array<std::int32_t, Most_Kinds> Set_Prices(const std::string& fruits, int kinds, Denomination denomination,
+                                                 Random_Generator& random);
+void Fill_Baskets(Puzzle& puzzle, const Catalogue_Puzzle& line);
+
+// All three. `line` must be one the game can play (Puzzle_Of).
+Puzzle Build_Puzzle(const Catalogue_Puzzle& line, const Construction_Settings& settings, Random_Generator& random);

@@ -1,0 +1,117 @@
+// Start-up, mode and level, sound and the exit marker, scores and merchant
+// status, and what the rules allow.
+#include "core/stall.h"
+
+#include "data/error.h"
+#include "data/level_file.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Points for one solved timed puzzle, by level button.
+const std::array<std::int32_t, 6> LevelPoints = {1, 2, 4, 8, 16, 32};
+
+} // namespace
+
+std::int32_t Level_Points(int b_level)
+{
+    if (b_level < 0 || b_level >= static_cast<int>(LevelPoints.size()))
+        return 0;
+    return LevelPoints[static_cast<std::size_t>(b_level)];
+}
+
+Stall::Stall(Host& host, Random_Generator& random, Program_Folders folders, Construction_Settings settings)
+    : host_(host), random_(random), folders_(std::move(folders)), settings_(settings)
+{
+    // Named in errors even when it could not be read.
+    catalogue_.Path = folders_.Base_B + "A.eq";
+}
+
+void Stall::Load_Catalogue()
+{
+    catalogue_ = Read_Catalogue(catalogue_.Path);
+    // The lines that read stay: every other level still plays.
+    std::string report = Unreadable_Report(catalogue_);
+    if (!report.empty())
+        throw Kramikon_Error(report);
+}
+
+void Stall::Load_Level_Descriptions()
+{
+    IKupiec = Read_Merchant_Threshold(folders_.Base_B + "B.eq");
+}
+
+void Stall::Open()
+{
+    B_Sound = true;
+    Cue(Cue::Start_Up);
+}
+
+void Stall::Cue(::Cue cue)
+{
+    // A missing sound folder silences the game whatever the sound button says.
+    if (!B_Sound || !Folder_Exists(folders_.Base_S))
+        return;
+    host_.Play_Sound(folders_.Base_S + std::to_string(static_cast<int>(cue)) + ".wav");
+}
+
+void Stall::Choose_Mode(Mode mode)
+{
+    game_.T_Level = mode == Mode::Play ? First_Play_Level : 0;
+    game_.S_Level = game_.T_Level + game_.B_Level;
+    scores_shown_ = Timed_Level();
+    Cue(mode == Mode::Play ? Cue::Play_Mode : Cue::Warm_Up_Mode);
+}
+
+void Stall::Choose_Level(int button)
+{
+    if (button < 0 || button >= Level_Buttons)
+        return;
+    game_.B_Level = button;
+    game_.S_Level = game_.B_Level + game_.T_Level;
+    scores_shown_ = Timed_Level();
+}
+
+void Stall::Toggle_Sound()
+{
+    muted_ = !muted_;
+    B_Sound = !muted_;
+}
+
+void Stall::Logo_Clicked()
+{
+    if (File_Exists(folders_.Base_W + "A.txt"))
+        host_.Close_Window();
+}
+
+void Stall::Show_Results()
+{
+    if (shop_.Result_Most < shop_.Result_Actual)
+        shop_.Result_Most = shop_.Result_Actual;
+    if (BKupiec || IKupiec >= shop_.Result_Most)
+        return;
+    BKupiec = true;
+    Cue(Cue::Merchant);
+}
+
+bool Stall::Start_Allowed() const
+{
+    return game_.S_Level < Riddle_Level || BKupiec || game_on_;
+}
+
+bool Stall::Next_Level_Allowed() const
+{
+    return game_.S_Level < Riddle_Level;
+}
+
+bool Stall::Choosing_Allowed() const
+{
+    return game_.State == Game_State::Idle;
+}
+
+bool Stall::Waiting() const
+{
+    return game_.State == Game_State::Idle || game_.State == Game_State::Solved;
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/game_state.h"
+#include "core/host.h"
+#include "core/puzzle.h"
+#include "data/catalogue_file.h"
+#include "data/folders.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Random_Generator;
+
+// The game clock ticks every 100 ms; a timed game lasts three minutes.
+constexpr int Tick_Milliseconds = 100;
+constexpr int Time_Limit = 1800; // ticks
+
+// Points for one solved timed puzzle at level button `b_level`; none at the
+// riddle level.
+std::int32_t Level_Points(int b_level);
+
+// Mode, level and state of the game.
+struct R_Game {
+    std::int32_t T_Level = 0; // mode offset: 0 warm-up, First_Play_Level play
+    std::int32_t B_Level = 0; // index 0 … 6 of the chosen level button
+    std::int32_t S_Level = 0; // the level played: T_Level + B_Level
+    Game_State State = Game_State::Idle;
+    std::int32_t G_Count = -1; // puzzles in the level list; -1 before the first list
+    bool G_Random = false;     // the level's puzzles come in random order
+};
+
+// The puzzle's open prices and the scores.
+struct R_Shop {
+    std::array<bool, Most_Kinds> NoPrices{}; // the price of a kind is still to be found
+    std::int32_t Result_Most = 0;            // best score of this run
+    std::int32_t Result_Actual = 0;          // score of the current timed game
+};
+
+// One row of the price list.
+struct Price_Row {
+    bool shown = false;
+    std::optional<std::int32_t> entered; // the price the row shows, tenths of a zloty
+    bool wrong = false;                  // the entry is not the price
+    bool found = false;                  // the right price was found: the row is locked
+};
+
+// The stall: the rules of the game and everything it remembers while it runs.
+// It owns the catalogue, the level list, the puzzle on the board, price entry,
+// the clock, the scores and merchant status, and says which actions the rules
+// allow now. It knows nothing of the screen: the window shows it and calls its
+// operations, each named after what the player does, inside one dispatch.
+class Stall {
+public:
+    Stall(Host& host, Random_Generator& random, Program_Folders folders, Construction_Settings settings = {});
+
+    // --- Start-up, in this order, each step on its own so that a bad data
+    // file does not keep the others from loading ---
+    void Load_Catalogue();
+    void Load_Level_Descriptions();
+    void Open(); // sound on, and the start-up cue
+
+    // --- Mode, level, sound and the exit marker ---
+    void Choose_Mode(Mode mode);   // tb_Warm_PlayClick
+    void Choose_Level(int button); // Level_Click, button 0 … 6
+    void Toggle_Sound();           // tb_SoundClick
+    void Logo_Clicked();           // tb_CloseClick: closes the game where the exit marker exists
+
+    // --- The game ---
+    void Toggle_Start();        // tb_StartClick: start a game, or give up the one on
+    void Tick();                // t_GameTimer
+    void Go_On();               // l_ResultClick
+    void Choose(Choice choice); // Control_Game
+    void Play_Line(int index);  // lb_StoreClick: the puzzle of that line of the level list
+
+    // --- Price entry ---
+    void Open_Row(int row);                   // i_Change_Price
+    void Enter_Digit(int digit);              // Calculator_Click, a digit key on the keypad
+    void Close_Keypad();                      // p_CCalculClick
+    void Enter_Price(int row, int digit);     // a digit typed on a row: open, then the digit
+
+    // --- What the board shows ---
+    const R_Game& Game() const { return game_; }
+    const R_Shop& Shop() const { return shop_; }
+    const Puzzle& Board() const { return puzzle_; }
+    bool Customer_Shown(int customer) const { return board_shown_ && customer < puzzle_.F_Count; }
+    const Price_Row& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    std::optional<int> Keypad_Row() const { return keypad_row_; }
+    Result_Line Result() const { return result_; }
+    Message Message_Shown() const { return message_; }
+    int Progress() const { return progress_; } // clock ticks, or how far through the list
+    Mode Chosen_Mode() const { return game_.T_Level == 0 ? Mode::Warm_Up : Mode::Play; }
+    bool Game_On() const { return game_on_; }         // the start toggle is down
+    bool Played_Before() const { return played_before_; }
+    bool Scores_Shown() const { return scores_shown_; }
+    bool Sound_On() const { return B_Sound; }
+    bool Sound_Muted() const { return muted_; }
+    bool Merchant() const { return BKupiec; }
+    std::int32_t Merchant_Threshold() const { return IKupiec; }
+    const std::vector<Catalogue_Line>& Level_List() const { return level_list_; }
+    int Selected_Line() const { return selected_; }
+    const Program_Folders& Folders() const { return folders_; }
+
+    // --- What the rules allow now ---
+    bool Start_Allowed() const;      // only merchants start the riddles; a game on can always stop
+    bool Next_Level_Allowed() const; // there is no level after the riddles
+    bool Choosing_Allowed() const;   // mode and level wait while a game is on
+    bool Waiting() const;            // no puzzle is being worked on
+    bool Row_Takes_Price(int row) const; // a puzzle is on and the row's price is still open
+
+private:
+    void Cue(::Cue cue);
+    void Reset_Board();
+    void Load_Level();
+    const Catalogue_Line& Current_Line() const;
+    void New_Puzzle(Puzzle_Source source);
+    // New_Puzzle that stops the game when the puzzle cannot be built.
+    void Build_Puzzle(Puzzle_Source source);
+    void Draw_Board();
+    void Stop_Game();
+    void Next_Puzzle();
+    void End_Of_Time();
+    void Commit_Price();
+    void Check_Price();
+    void Solve_Row(int row);
+    void Show_Results();
+    bool Timed_Level() const { return Is_Timed_Level(game_.S_Level); }
+
+    Host& host_;
+    Random_Generator& random_;
+    const Program_Folders folders_;
+    const Construction_Settings settings_;
+    Catalogue catalogue_;
+
+    R_Game game_;
+    R_Shop shop_;
+    Puzzle puzzle_;
+    bool board_shown_ = false;
+    std::array<Price_Row, Most_Kinds> rows_{};
+    std::vector<Catalogue_Line> level_list_;
+    int selected_ = -1;
+
+    std::string S_Price;                // digits of the price being entered
+    std::optional<int> E_Label;         // the row being entered
+    std::optional<int> keypad_row_;     // the keypad is open by this row
+    Result_Line result_ = Result_Line::Question;
+    Message message_ = Message::None;
+    int progress_ = 0;
+    bool Pause = false;                 // the clock of a timed game is held
+    bool game_on_ = false;
+    bool played_before_ = false;
+    bool scores_shown_ = false;         // the result panel is up: solved puzzles score
+    bool muted_ = false;
+    bool B_Sound = false;
+    bool BKupiec = false;
+    // No score passes it until the level file gives one.
+    std::int32_t IKupiec = std::numeric_limits<std::int32_t>::max();
+};

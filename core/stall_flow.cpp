@@ -1,0 +1,220 @@
+// The flow of a game: start and stop, building puzzles, the clock, the next
+// puzzle, the end of a list, the end of time and the message panel's choices.
+#include "core/stall.h"
+
+#include "core/random.h"
+#include "data/error.h"
+
+#include <algorithm>
+
+void Stall::Reset_Board()
+{
+    game_.State = Game_State::Idle;
+    board_shown_ = false;
+    for (Price_Row& row : rows_)
+        row = Price_Row{};
+    result_ = Result_Line::Empty;
+    Close_Keypad();
+    message_ = Message::None;
+    progress_ = 0;
+    shop_.Result_Actual = 0;
+    Show_Results();
+}
+
+void Stall::Toggle_Start()
+{
+    if (!Start_Allowed())
+        return;
+    game_on_ = !game_on_;
+    Reset_Board();
+    if (!game_on_) {
+        Cue(Cue::Game_Stopped);
+        return;
+    }
+    played_before_ = true;
+    Build_Puzzle(Puzzle_Source::New_List);
+    Pause = false;
+    Cue(Cue::Game_Started);
+    if (game_.S_Level == Riddle_Level)
+        result_ = Result_Line::Riddle;
+}
+
+void Stall::Load_Level()
+{
+    level_list_ = catalogue_.Level_Lines(game_.S_Level);
+    game_.G_Count = static_cast<std::int32_t>(level_list_.size());
+    game_.G_Random = Timed_Level();
+    // The generator moves on even for an empty list, as it always has.
+    int first = game_.G_Random ? random_.Random(game_.G_Count) : 0;
+    selected_ = level_list_.empty() ? -1 : first;
+}
+
+const Catalogue_Line& Stall::Current_Line() const
+{
+    if (selected_ < 0 || selected_ >= static_cast<int>(level_list_.size()))
+        throw Kramikon_Error("W pliku " + catalogue_.Path + " nie ma żadnej zagadki " +
+                             Player_Level_Name(game_.S_Level) + ".");
+    return level_list_[static_cast<std::size_t>(selected_)];
+}
+
+void Stall::New_Puzzle(Puzzle_Source source)
+{
+    board_shown_ = false;
+    if (source == Puzzle_Source::New_List)
+        Load_Level();
+    Catalogue_Puzzle line = Puzzle_Of(catalogue_, Current_Line());
+    puzzle_ = ::Build_Puzzle(line, settings_, random_);
+    for (int i = 0; i < Most_Kinds; ++i) {
+        const bool shown = i < puzzle_.F_Count;
+        rows_[static_cast<std::size_t>(i)] = Price_Row{shown, std::nullopt, false, false};
+        shop_.NoPrices[static_cast<std::size_t>(i)] = shown;
+    }
+    Draw_Board();
+    board_shown_ = true;
+    game_.State = Timed_Level() ? Game_State::Timed : Game_State::Untimed;
+}
+
+void Stall::Draw_Board()
+{
+    for (int i = 0; i < puzzle_.F_Count; ++i)
+        host_.Draw_Fruit({Slot_Group::Price_List, i}, puzzle_.Fruit(i));
+    for (int c = 0; c < puzzle_.F_Count; ++c) {
+        const std::string& basket = puzzle_.Baskets[static_cast<std::size_t>(c)];
+        for (std::size_t i = 0; i < basket.size(); ++i)
+            host_.Draw_Fruit({static_cast<Slot_Group>(c), static_cast<int>(i)}, Fruit_Of(basket[i]));
+    }
+}
+
+void Stall::Build_Puzzle(Puzzle_Source source)
+{
+    // A failed build would leave a half-drawn board and a game that cannot
+    // go on (at a clock tick it would fail again at every tick): stop the
+    // game, so the error is reported once and the player can choose.
+    try {
+        New_Puzzle(source);
+    } catch (...) {
+        Stop_Game();
+        throw;
+    }
+}
+
+void Stall::Stop_Game()
+{
+    Reset_Board();
+    game_on_ = false;
+}
+
+void Stall::Tick()
+{
+    switch (game_.State) {
+    case Game_State::Untimed:
+        if (!level_list_.empty())
+            progress_ = (selected_ + 1) * Time_Limit / static_cast<int>(level_list_.size());
+        break;
+    case Game_State::Timed:
+        if (Pause)
+            break;
+        progress_ = std::min(progress_ + 1, Time_Limit);
+        if (progress_ == Time_Limit)
+            game_.State = Game_State::Time_Over;
+        break;
+    case Game_State::Next_Due:
+        Next_Puzzle();
+        break;
+    case Game_State::Time_Over:
+        End_Of_Time();
+        break;
+    default:
+        break;
+    }
+}
+
+void Stall::Next_Puzzle()
+{
+    const bool more = game_.G_Random || selected_ < static_cast<int>(level_list_.size()) - 1;
+    if (!more) {
+        if (game_.S_Level == Riddle_Level) {
+            result_ = Result_Line::Riddles_Done;
+            game_.State = Game_State::Riddles_Done;
+            return;
+        }
+        // The state stays "next due": every tick shows the panel again until
+        // the player chooses.
+        message_ = Message::Level_Done;
+        return;
+    }
+    if (game_.G_Random) {
+        random_.Randomize(host_.Clock_Seed());
+        selected_ = random_.Random(game_.G_Count);
+    } else {
+        ++selected_;
+    }
+    Build_Puzzle(Puzzle_Source::Selected_Line);
+}
+
+void Stall::End_Of_Time()
+{
+    progress_ = 0;
+    shop_.Result_Actual = 0;
+    Show_Results();
+    Close_Keypad();
+    // The board shows the right prices; rows found before stay marked found.
+    for (int i = 0; i < puzzle_.F_Count; ++i) {
+        Price_Row& row = rows_[static_cast<std::size_t>(i)];
+        row.entered = puzzle_.Prices[static_cast<std::size_t>(i)];
+        row.wrong = false;
+    }
+    E_Label.reset();
+    result_ = Result_Line::Prices_Shown;
+    game_.State = Game_State::Idle;
+    message_ = Message::Time_Over;
+}
+
+void Stall::Go_On()
+{
+    if (game_.State != Game_State::Solved)
+        return;
+    game_.State = Game_State::Next_Due;
+    Pause = false;
+    result_ = Result_Line::Question;
+}
+
+void Stall::Choose(Choice choice)
+{
+    if (message_ == Message::None)
+        return;
+    if (choice == Choice::Next_Level && !Next_Level_Allowed())
+        return;
+    Reset_Board();
+    switch (choice) {
+    case Choice::Same_Level:
+        Build_Puzzle(Puzzle_Source::New_List);
+        break;
+    case Choice::Next_Level:
+        game_.B_Level += 1;
+        if (game_.B_Level == Level_Buttons) {
+            // The last warm-up level leads to the first play level.
+            game_.B_Level = 0;
+            game_.T_Level = First_Play_Level;
+            scores_shown_ = true;
+        }
+        game_.S_Level = game_.T_Level + game_.B_Level;
+        game_.G_Random = Timed_Level();
+        Build_Puzzle(Puzzle_Source::New_List);
+        break;
+    case Choice::Choose_Level:
+        game_on_ = false;
+        break;
+    case Choice::End_Game:
+        host_.Close_Window();
+        break;
+    }
+    message_ = Message::None;
+}
+
+void Stall::Play_Line(int index)
+{
+    Reset_Board();
+    selected_ = index >= 0 && index < static_cast<int>(level_list_.size()) ? index : -1;
+    Build_Puzzle(Puzzle_Source::Selected_Line);
+}

@@ -1,0 +1,98 @@
+#include "tests/core/stall_fixture.h"
+
+#include <set>
+
+namespace {
+
+class Level_List : public Stall_Test {
+protected:
+    // Catalogue lines at levels 0, 7, 0, 3, 7, 7, told apart by their first count.
+    const std::string catalogue = Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  Catalogue_Line({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  Catalogue_Line({0, 2, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  Catalogue_Line({3, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}) + "\n" +
+                                  Catalogue_Line({7, 2, 0, 3, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  Catalogue_Line({7, 2, 0, 4, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
+
+    std::string First_Count(int index) const
+    {
+        return stall->Level_List()[static_cast<std::size_t>(index)].Text.substr(15, 5);
+    }
+};
+
+TEST_F(Level_List, Holds_The_Lines_Of_The_Level_In_Catalogue_Order)
+{
+    folder.Write("Base/A.eq", catalogue);
+    Start();
+    Start_Game(Mode::Warm_Up, 0);
+    ASSERT_EQ(stall->Level_List().size(), 2u);
+    EXPECT_EQ(First_Count(0), "    1");
+    EXPECT_EQ(First_Count(1), "    2");
+    EXPECT_EQ(stall->Selected_Line(), 0);
+    EXPECT_EQ(stall->Game().G_Count, 2);
+    EXPECT_FALSE(stall->Game().G_Random);
+
+    Start_Game(Mode::Play, 0);
+    ASSERT_EQ(stall->Level_List().size(), 3u);
+    EXPECT_EQ(First_Count(2), "    4");
+    EXPECT_TRUE(stall->Game().G_Random);
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(Level_List, A_Timed_Level_Starts_On_A_Line_Drawn_From_The_Generator)
+{
+    folder.Write("Base/A.eq", catalogue);
+    Start();
+    Do([this] { stall->Choose_Mode(Mode::Play); });
+    std::set<int> chosen;
+    for (std::uint32_t seed = 0; seed < 50; ++seed) {
+        random.Randomize(seed);
+        Do([this] { stall->Toggle_Start(); });
+        Random_Generator same(seed);
+        EXPECT_EQ(stall->Selected_Line(), same.Random(3));
+        chosen.insert(stall->Selected_Line());
+        Do([this] { stall->Toggle_Start(); });
+    }
+    EXPECT_EQ(chosen, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(Level_List, A_Bad_Line_Blocks_Only_Its_Own_Level)
+{
+    folder.Write("Base/A.eq", Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  "    3    2    0    1    x    0    1    1    0    0    0    0\n" +
+                                  "  abc    2    0    1    0    0    1    1    0    0    0    0\n\n" +
+                                  Catalogue_Line({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n");
+    Start();
+    // The line whose level cannot be read is reported once, at start.
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_NE(host.errors[0].find("w wierszu 3 poziom"), std::string::npos) << host.errors[0];
+    Start_Game(Mode::Warm_Up, 0);
+    EXPECT_EQ(stall->Game().State, Game_State::Untimed);
+    Start_Game(Mode::Play, 0);
+    EXPECT_EQ(stall->Game().State, Game_State::Timed);
+    EXPECT_EQ(host.errors.size(), 1u);
+    // A line whose other fields are broken fails when its level is played.
+    Start_Game(Mode::Warm_Up, 3);
+    ASSERT_EQ(host.errors.size(), 2u);
+    EXPECT_NE(host.errors[1].find("wiersz 2: gra nie może zagrać tej zagadki: kolumny 21–25"), std::string::npos)
+        << host.errors[1];
+    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+}
+
+TEST_F(Level_List, Starting_A_Level_Without_Puzzles_Names_It_As_The_Player_Chose_It)
+{
+    folder.Write("Base/A.eq", catalogue);
+    Start();
+    Start_Game(Mode::Warm_Up, 5);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0], "W pliku " + folder.Path() +
+                                  "Base/A.eq nie ma żadnej zagadki poziomu 6 rozgrzewki (w katalogu poziom 5).");
+    EXPECT_TRUE(stall->Level_List().empty());
+    EXPECT_EQ(stall->Game().G_Count, 0);
+    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+    EXPECT_FALSE(stall->Game_On());
+    Tick(3);
+    EXPECT_EQ(host.errors.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+// A game installation in a fresh temporary folder: Base/, Sound/ and Work/
+// beside an imagined program file. Removed with the object.
+class Game_Folder {
+public:
+    Game_Folder();
+    ~Game_Folder();
+    Game_Folder(const Game_Folder&) = delete;
+    Game_Folder& operator=(const Game_Folder&) = delete;
+
+    // The program folder, ending in a separator.
+    const std::string& Path() const { return path_; }
+    void Write(const std::string& relative, const std::string& content) const;
+    void Remove(const std::string& relative) const;
+    // The picture store with the twelve fruits, each a flat colour of its own
+    // (Fruit_Colour), or without the fruit `missing` (-1: none missing).
+    void Write_Pictures(int missing = -1) const;
+
+private:
+    std::string path_;
+};
+
+// The colour of fruit k (0 … 11) in the fixture picture store.
+std::uint32_t Fruit_Colour(int k);
+
+// A catalogue line of twelve right-aligned five-column fields.
+std::string Catalogue_Line(std::initializer_list<int> fields);
+
+// Two puzzles on every level: a two-kind one and a three-kind one.
+std::string Small_Catalogue();

@@ -1,0 +1,45 @@
+#include "tests/ui/window_fixture.h"
+
+#include "data/fruit_pictures.h"
+#include "data/picture_store.h"
+#include "ui/fruit_tile.h"
+
+void Window_Host::Draw_Fruit(Slot slot, int fruit)
+{
+    Fake_Host::Draw_Fruit(slot, fruit);
+    if (window != nullptr)
+        window->Slot_Image(slot).Set_Picture(
+            Load_Picture(picture_folder, Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit))), fruit);
+}
+
+Window_Fixture::Window_Fixture()
+{
+    folder.Write("Base/A.eq", Small_Catalogue());
+    folder.Write("Base/B.eq", "   20\n");
+    folder.Write_Pictures();
+    host.picture_folder = folder.Path() + "Base/";
+    Open_Stall(stall, host);
+    owned_window = std::make_unique<T_Form>(stall, host);
+    window = owned_window.get();
+    host.window = window;
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+void Window_Fixture::Open_Game_Panel()
+{
+    window->Show_Game_Panel();
+    Click("i_Help");
+}
+
+QWidget* Window_Fixture::Widget(const std::string& name)
+{
+    auto* found = window->findChild<QWidget*>(QString::fromStdString(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void Window_Fixture::Click(const std::string& name)
+{
+    QTest::mouseClick(Widget(name), Qt::LeftButton);
+}

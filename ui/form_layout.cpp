@@ -1,0 +1,165 @@
+// The window's elements in their design state: places, sizes, colours,
+// fonts, captions and visibility. Later siblings lie over earlier ones, so
+// the order of making them is the order of drawing them.
+#include "ui/form.h"
+
+#include "core/stall.h"
+#include "ui/fruit_tile.h"
+#include "ui/game_buttons.h"
+#include "ui/game_label.h"
+#include "ui/key_edit.h"
+#include "ui/look.h"
+#include "ui/panel.h"
+#include "ui/picture.h"
+#include "ui/texts.h"
+#include "ui/time_bar.h"
+
+namespace {
+
+// The client area inside the 800 × 600 window.
+constexpr int Board_Width = 794;
+constexpr int Board_Height = 573;
+constexpr int Row_Height = 60;
+
+QString Numbered(const char* prefix, int n)
+{
+    return QString::fromLatin1(prefix) + QString::number(n);
+}
+
+QString Two_Digits(const char* prefix, int n)
+{
+    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// A label on a dark bar: white text on blue.
+Game_Label* Bar_Label(QWidget* parent, const QString& name, QRect place, const QString& text, int font_size)
+{
+    auto* label = new Game_Label(parent, name, place, font_size);
+    label->setText(text);
+    label->Set_Text_Colour(White);
+    label->Set_Background(Bar_Blue);
+    return label;
+}
+
+Game_Label* Text_Label(QWidget* parent, const QString& name, QRect place, const QString& text, int font_size)
+{
+    auto* label = new Game_Label(parent, name, place, font_size);
+    label->setText(text);
+    return label;
+}
+
+} // namespace
+
+void T_Form::Build_Lower_Part()
+{
+    i_AllRights = new Picture(p_Game, "i_AllRights", QRect(0, Board_Height - 17, Board_Width, 17), "strip");
+    i_Graphic = new Picture(p_Game, "i_Graphic", QRect(0, Board_Height - 17 - 261, Board_Width, 261), "band");
+}
+
+void T_Form::Build_Menu()
+{
+    p_Menu = new Panel(p_Game, "p_Menu", QRect(0, 0, Board_Width, 63), Pale_Green);
+    i_Logo = new Picture(p_Menu, "i_Logo", QRect(0, 0, 242, 63), "logo");
+    tb_Start = new Strip_Button(p_Menu, "tb_Start", QRect(242, 0, 63, 63), "tb_start");
+    tb_Warm_Play = new Strip_Button(p_Menu, "tb_Warm_Play", QRect(305, 0, 88, 63), "tb_warm_play");
+    for (int k = 0; k < Level_Buttons; ++k) {
+        tb_Level[static_cast<std::size_t>(k)] =
+            new Strip_Button(p_Menu, Numbered("tb_Level_", k), QRect(444 + 50 * k, 0, 50, 63),
+                             "level_" + std::to_string(k + 1));
+        tb_Level[static_cast<std::size_t>(k)]->setToolTip(Level_Hint(k));
+    }
+    tb_Level[0]->setChecked(true);
+}
+
+void T_Form::Build_Store()
+{
+    p_Store = new Panel(p_Game, "p_Store", QRect(0, 83, Board_Width, 180), Store_Green);
+    p_Customers = new Panel(p_Store, "p_Customers", QRect(0, 0, 480, 180), Pale_Green);
+    p_PriceList = new Panel(p_Store, "p_PriceList", QRect(480, 0, Board_Width - 480, 180), Pale_Green);
+    p_PriceList->Set_Bevel(Panel::Bevel::Lowered);
+    for (int n = 0; n < Most_Kinds; ++n) {
+        Build_Customer_Row(n);
+        Build_Price_Row(n);
+    }
+}
+
+void T_Form::Build_Customer_Row(int n)
+{
+    const auto row = static_cast<std::size_t>(n);
+    p_Custom[row] = new Panel(p_Customers, Numbered("p_Custom_", n), QRect(0, Row_Height * n, 480, Row_Height), Pale_Green);
+    p_Fruits[row] = new Panel(p_Custom[row], Numbered("p_Fruits_", n), QRect(0, 14, 480, 46), Pale_Green);
+    l_No_Cl[row] = Text_Label(p_Fruits[row], Numbered("l_No_Cl_", n), QRect(n == 0 ? 4 : 5, 12, 10, 18),
+                              QString::number(n + 1), 16);
+    for (int i = 0; i < Basket_Places; ++i)
+        Basket_Slots[row][static_cast<std::size_t>(i)] =
+            new Fruit_Tile(p_Fruits[row], QStringLiteral("i_%1%2").arg(2 * n).arg(i + 1), QPoint(25 + 40 * i, 0));
+    l_Cost[row] = Text_Label(p_Fruits[row], Numbered("l_Cost_", n), QRect(350, 12, 121, 18),
+                             QStringLiteral("razem: 12,30 zł."), 15);
+}
+
+void T_Form::Build_Price_Row(int n)
+{
+    const auto row = static_cast<std::size_t>(n);
+    const int top = 29 + Row_Height * n;
+    i_PL[row] = new Fruit_Tile(p_PriceList, Two_Digits("i_PL_", n), QPoint(5, 14 + Row_Height * n));
+    l_NFruit[row] = Text_Label(p_PriceList, Two_Digits("l_NFruit_", n),
+                               QRect(n == 0 ? 47 : 44, n == 0 ? 26 : top, 165, 18), QStringLiteral("Za..."), 15);
+    l_Price[row] = new Game_Label(p_PriceList, Two_Digits("l_Price_", n), QRect(214, top, 62, 18), 15);
+    l_Price[row]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    l_Price[row]->Set_Background(White);
+    // The hint glyph: a hand pointing left, in the design's symbol font.
+    l_Co[row] = Text_Label(p_PriceList, Numbered("l_Co_", n), QRect(280, top, 30, 32), QString(QChar(0x261C)), 27);
+    l_Co[row]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void T_Form::Build_Result_Bands()
+{
+    l_Result = Bar_Label(p_Game, "l_Result", QRect(0, 263, Board_Width, 28), QStringLiteral("?"), 15);
+    l_Result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    p_Result = new Panel(p_Game, "p_Result", QRect(0, 291, Board_Width, 33), Pale_Green);
+    p_Result->Set_Caption(QStringLiteral("Gra na czas    "), Qt::AlignRight);
+    l_Result_Most = Text_Label(p_Result, "l_Result_Most", QRect(20, 6, 271, 18),
+                               QStringLiteral("Twój najlepszy wynik to 0 punktów."), 15);
+    l_Result_Actual = Text_Label(p_Result, "l_Result_Actual", QRect(315, 6, 264, 18),
+                                 QStringLiteral("Twój aktualny wynik to 0 punktów."), 15);
+    pb_Time = new Time_Bar(p_Game, "pb_Time", QRect(0, 291, Board_Width, 12), Time_Limit);
+}
+
+void T_Form::Build_Keypad()
+{
+    _Calculator = new Panel(this, "_Calculator", QRect(805, 24, 120, 92), Keypad_Green);
+    _Calculator->Set_Bevel(Panel::Bevel::Soft, 3);
+    for (int digit = 0; digit <= 9; ++digit) {
+        const int left = digit == 0 ? 7 : 33 + 26 * ((digit - 1) % 3);
+        const int top = digit == 0 ? 7 : 7 + 26 * ((digit - 1) / 3);
+        sb_Digit[static_cast<std::size_t>(digit)] = new Caption_Button(
+            _Calculator, Numbered("sb_0", digit), QRect(left, top, 24, 24), QString::number(digit));
+    }
+    // Zero is never offered: no fruit costs nothing.
+    sb_Digit[0]->hide();
+    p_CCalcul = new Panel(_Calculator, "p_CCalcul", QRect(7, 33, 24, 50), Keypad_Green);
+    p_CCalcul->Set_Caption(QStringLiteral("x"), Qt::AlignHCenter);
+    p_CCalcul->hide();
+    // Outside the panel's width, so it is never seen.
+    e_Control = new Key_Edit(_Calculator, "e_Control", QRect(120, 50, 60, 21));
+}
+
+void T_Form::Build_Message_Panel()
+{
+    _Message = new Panel(this, "_Message", QRect(805, 143, 172, 148), Keypad_Green);
+    _Message->Set_Bevel(Panel::Bevel::Soft, 3);
+    l_Message = Bar_Label(_Message, "l_Message", QRect(2, 2, 168, 39), Message_Text(Message::None), 11);
+    l_Message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l_Message->setWordWrap(true);
+    sb_Same = new Caption_Button(_Message, "sb_Same", QRect(2, 48, 168, 24), QStringLiteral("Ten sam poziom"));
+    sb_Next = new Caption_Button(_Message, "sb_Next", QRect(2, 72, 168, 24), QStringLiteral("Następny poziom"));
+    SpeedButton1 =
+        new Caption_Button(_Message, "SpeedButton1", QRect(2, 96, 168, 24), QStringLiteral("Sam wybiorę poziom"));
+    sb_Close = new Caption_Button(_Message, "sb_Close", QRect(2, 120, 168, 24), QStringLiteral("Koniec gry"));
+}
+
+void T_Form::Build_Help()
+{
+    _Help = new Panel(this, "_Help", QRect(800, 309, 292, 290), Help_Colour);
+    i_Help = new Picture(_Help, "i_Help", QRect(0, 0, 292, 290), "help");
+}

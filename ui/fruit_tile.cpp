@@ -1,0 +1,32 @@
+#include "ui/fruit_tile.h"
+
+#include "ui/tile_painter.h"
+
+#include <QPainter>
+
+Fruit_Tile::Fruit_Tile(QWidget* parent, const QString& name, QPoint place) : Clickable<QWidget>(parent)
+{
+    setObjectName(name);
+    setGeometry(QRect(place, QSize(Size, Size)));
+}
+
+void Fruit_Tile::Set_Picture(Bitmap picture, int fruit)
+{
+    picture_ = std::move(picture);
+    fruit_ = fruit;
+    tile_ = QImage();
+    update();
+}
+
+void Fruit_Tile::paintEvent(QPaintEvent*)
+{
+    if (picture_.Empty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    if (tile_.isNull() || tile_.width() != Tile_Side(Size, ratio)) {
+        tile_ = Paint_Fruit_Tile(picture_, Size, ratio);
+        tile_.setDevicePixelRatio(static_cast<qreal>(tile_.width()) / Size);
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, tile_);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/asset_picture.h"
+
+#include <QAbstractButton>
+
+// The window's buttons: flat, drawn by the game in four states (up,
+// disabled, pressed, held down). Whether one is held down is the game's
+// business: a click only reports itself, and the window sets the state.
+class Game_Button : public QAbstractButton {
+public:
+    enum class Look { Up = 0, Disabled = 1, Pressed = 2, Held_Down = 3 };
+
+    Game_Button(QWidget* parent, const QString& name, QRect place);
+    // The state to draw now.
+    Look Current_Look() const;
+
+protected:
+    void nextCheckState() override {}
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool Hovered() const { return hovered_; }
+
+private:
+    bool hovered_ = false;
+};
+
+// A button showing a strip of four pictures, one per state, centred.
+class Strip_Button : public Game_Button {
+public:
+    Strip_Button(QWidget* parent, const QString& name, QRect place, const std::string& strip);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Asset_Picture strip_;
+};
+
+// A button showing its caption on a rounded face: the keypad's digits and
+// the message panel's choices.
+class Caption_Button : public Game_Button {
+public:
+    Caption_Button(QWidget* parent, const QString& name, QRect place, const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

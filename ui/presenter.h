@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+class Stall;
+class T_Form;
+
+// Brings the window's widgets in line with the stall after every event:
+// texts, colours, hints, visibility, places, enabled and held-down states.
+// It touches only what differs from what a widget shows, so an event that
+// changes nothing repaints nothing.
+class Presenter {
+public:
+    Presenter(const Stall& stall, T_Form& form) : stall_(stall), form_(form) {}
+    void Present();
+
+private:
+    void Present_Menu();
+    // The looks that follow the game's state rather than one event: the mode
+    // toggle's hint, the start and next-level buttons, the merchant's colour.
+    void Refresh_Status();
+    void Present_Customers();
+    void Present_Price_List();
+    void Present_Result_Bands();
+    void Present_Keypad();
+    void Present_Panels();
+
+    const Stall& stall_;
+    T_Form& form_;
+    std::optional<int> keypad_row_; // where the keypad was shown last
+};
