@@ -1,0 +1,39 @@
+#!/bin/sh
+# The splash fades on X11 with no input at all: each step of the fade must
+# reach the server by itself, so the window's opacity, read every 20 ms,
+# passes through many values on its way down.
+#   splash_fade.sh PROGRAM
+set -u
+. "$(dirname "$0")/../support/x_server.sh"
+program=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/kramikon_fade_XXXXXX")
+x_server_pid=
+program_pid=
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+start_x_server 1024x768 "$work" || exit 1
+echo "Xft.dpi: 96" | xrdb -nocpp -merge
+
+HOME=$work QT_QPA_PLATFORM=xcb "$program" >"$work/log" 2>&1 &
+program_pid=$!
+splash=
+tries=0
+while [ -z "$splash" ] && [ $tries -lt 100 ]; do
+    splash=$(xdotool search --name '^Kramikon$' 2>/dev/null | head -1)
+    tries=$((tries + 1))
+    sleep 0.05
+done
+[ -n "$splash" ] || { echo "no splash window"; cat "$work/log"; exit 1; }
+
+# Two seconds of readings, while nothing else happens on the display.
+tries=0
+while [ $tries -lt 60 ]; do
+    xprop -id "$splash" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk '{ print $3 }' >>"$work/opacity"
+    tries=$((tries + 1))
+    sleep 0.02
+done
+steps=$(grep -c . "$work/opacity" | tr -d ' ')
+distinct=$(sort -u "$work/opacity" | grep -c .)
+lowest=$(grep . "$work/opacity" | sort -n | head -1)
+echo "$distinct different opacities in $steps readings, the lowest $lowest"
+# Fully opaque is 4294967295; by then the splash is well under half of it.
+[ "$distinct" -ge 10 ] && [ "${lowest:-4294967295}" -lt 2147483648 ]
