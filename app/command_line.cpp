@@ -19,7 +19,15 @@ const char Help_Text[] =
     "Opcje:\n"
     "  -h, --help          pokazuje tę pomoc\n"
     "  -v, --version       pokazuje wersję programu\n"
-    "  -platform NAZWA     wtyczka ekranu Qt, na przykład wayland, xcb\n";
+    "  --fullscreen        gra na całym ekranie (F11 albo Esc wraca do okna)\n"
+    "  --kiosk             cały ekran dla pracowni szkolnej: klawisze dziecka\n"
+    "                      nie zamkną gry; kończy ją nauczyciel kliknięciem\n"
+    "                      w logo, gdy istnieje plik Work/A.txt\n"
+    "  -platform NAZWA     wtyczka ekranu Qt, na przykład wayland, xcb\n"
+    "\n"
+    "Klawisze: Tab i strzałki wybierają, Enter i spacja klikają, cyfry wpisują\n"
+    "cenę, F1 zasady gry, Ctrl+N nowa gra, Ctrl+M dźwięki, F11 cały ekran,\n"
+    "Ctrl+Q koniec.\n";
 
 QStringList Arguments(int argc, char* argv[])
 {
@@ -45,7 +53,9 @@ Command_Line Read_Command_Line(int argc, char* argv[])
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
     const QCommandLineOption platform("platform", QString(), "name");
-    parser.addOptions({help, version, platform});
+    const QCommandLineOption full_screen("fullscreen");
+    const QCommandLineOption kiosk("kiosk");
+    parser.addOptions({help, version, platform, full_screen, kiosk});
 
     if (!parser.parse(Arguments(argc, argv))) {
         if (!parser.unknownOptionNames().isEmpty())
@@ -62,5 +72,10 @@ Command_Line Read_Command_Line(int argc, char* argv[])
         std::printf("kramikon %s\n", KRAMIKON_VERSION);
         return {0, false};
     }
-    return {std::nullopt, parser.isSet(platform)};
+    Screen_Mode screen = Screen_Mode::Window;
+    if (parser.isSet(kiosk))
+        screen = Screen_Mode::Kiosk;
+    else if (parser.isSet(full_screen))
+        screen = Screen_Mode::Full_Screen;
+    return {std::nullopt, parser.isSet(platform), screen};
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ui/form.h"
+
 #include <optional>
 
 // What the command line asks for before any window exists.
 struct Command_Line {
     std::optional<int> exit_code; // set when the program ends here (help, version, a wrong option)
     bool platform_given = false;  // Qt's own -platform option names the display plugin
+    Screen_Mode screen = Screen_Mode::Window;
 };
 
 // Reads the options without a display; prints help, version or an error.

@@ -73,6 +73,6 @@ int main(int argc, char* argv[])
     // The windows and the sound come after the splash's first frame.
     host.Hold_Sound();
     Open_Stall(stall, host);
-    Game_Start start(stall, host);
+    Game_Start start(stall, host, command_line.screen);
     return application.exec();
 }

@@ -71,6 +71,7 @@ void Stall::New_Puzzle(Puzzle_Source source)
     }
     Draw_Board();
     board_shown_ = true;
+    ++puzzles_built_;
     game_.State = Timed_Level() ? Game_State::Timed : Game_State::Untimed;
 }
 

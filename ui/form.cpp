@@ -1,6 +1,9 @@
 #include "ui/form.h"
 
 #include "core/stall.h"
+#include "data/folders.h"
+#include "ui/accessible_roles.h"
+#include "ui/focus_ring.h"
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
@@ -15,8 +18,11 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,16 +32,22 @@ constexpr int Hint_Pause_Credit = 50000;
 
 } // namespace
 
-T_Form::T_Form(Stall& stall, Host& host) : stall_(stall), host_(host)
+T_Form::T_Form(Stall& stall, Host& host, Screen_Mode mode) : stall_(stall), host_(host), mode_(mode)
 {
     setObjectName("_Form");
     setWindowTitle("Kramikon");
     // A fixed border: a caption with the system menu, minimise and close only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(794, 573);
+    if (mode_ == Screen_Mode::Window)
+        setFixedSize(Board_Width, Board_Height);
+    else
+        resize(Board_Width, Board_Height);
 
-    p_Game = new Panel(this, "p_Game", QRect(0, 0, 794, 573), Game_Panel_Colour);
+    board_ = new QWidget(this);
+    board_->setObjectName("board");
+    board_->setGeometry(0, 0, Board_Width, Board_Height);
+    p_Game = new Panel(board_, "p_Game", QRect(0, 0, Board_Width, Board_Height), Game_Panel_Colour);
     Build_Lower_Part();
     Build_Menu();
     l_Prices = new Game_Label(p_Game, "l_Prices", QRect(0, 63, 794, 20), 15);
@@ -50,6 +62,7 @@ T_Form::T_Form(Stall& stall, Host& host) : stall_(stall), host_(host)
     tb_Help = new Strip_Button(p_Game, "tb_Help", QRect(621, 470, 160, 70), "tb_help");
     tb_Help->setToolTip(QStringLiteral("Zasady gry"));
     tb_Sound = new Strip_Button(p_Game, "tb_Sound", QRect(570, 483, 45, 45), "tb_sound");
+    tb_Sound->setCheckable(true);
     tb_Sound->setToolTip(QStringLiteral("Włącz / wyłącz dźwięki"));
     Build_Keypad();
     Build_Message_Panel();
@@ -58,12 +71,68 @@ T_Form::T_Form(Stall& stall, Host& host) : stall_(stall), host_(host)
     t_Game = new QTimer(this);
     t_Game->setInterval(Tick_Milliseconds);
     presenter_ = std::make_unique<Presenter>(stall_, *this);
+    Install_Accessible_Roles();
+    Name_Controls();
     Connect();
+    Make_Shortcuts();
+    Set_Tab_Order();
     Present();
     t_Game->start();
+    // Keys, clicks and the pointer over any of the window's widgets.
+    qApp->installEventFilter(this);
 }
 
-T_Form::~T_Form() = default;
+T_Form::~T_Form()
+{
+    qApp->removeEventFilter(this);
+}
+
+void T_Form::Open()
+{
+    if (mode_ == Screen_Mode::Window)
+        show();
+    else
+        Cover_The_Screen();
+}
+
+void T_Form::Cover_The_Screen()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    // Without a window manager nobody else sizes an X window to the screen.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && screen() != nullptr)
+        setGeometry(screen()->geometry());
+}
+
+void T_Form::Toggle_Full_Screen()
+{
+    if (mode_ == Screen_Mode::Kiosk)
+        return;
+    if (isFullScreen()) {
+        showNormal();
+        setFixedSize(Board_Width, Board_Height);
+        return;
+    }
+    Cover_The_Screen();
+}
+
+void T_Form::resizeEvent(QResizeEvent*)
+{
+    Lay_Out_Board();
+}
+
+void T_Form::Lay_Out_Board()
+{
+    // The largest zoom that fits: 1 in the window, more on a full screen.
+    zoom_ = std::min(static_cast<double>(width()) / Board_Width, static_cast<double>(height()) / Board_Height);
+    const QSize board = Zoomed(QRect(0, 0, Board_Width, Board_Height), zoom_).size();
+    board_->setGeometry(QRect(QPoint((width() - board.width()) / 2, (height() - board.height()) / 2), board));
+    for (QWidget* widget : board_->findChildren<QWidget*>()) {
+        if (auto* target = dynamic_cast<Zoom_Target*>(widget))
+            target->Set_Zoom(zoom_);
+    }
+}
 
 void T_Form::Connect()
 {
@@ -96,19 +165,11 @@ void T_Form::Connect()
         connect(button, &QAbstractButton::clicked, this, [this, choice = choice] { Control_Game(choice); });
     connect(t_Game, &QTimer::timeout, this, &T_Form::t_GameTimer);
 
-    Guard_Hover(*tb_Warm_Play);
+    // The hover guard and the credit hint follow the pointer without a button.
+    tb_Warm_Play->setMouseTracking(true);
     for (Strip_Button* level : tb_Level)
-        Guard_Hover(*level);
-    for (QWidget* hinted : {static_cast<QWidget*>(tb_Start), static_cast<QWidget*>(tb_Help),
-                            static_cast<QWidget*>(tb_Sound), static_cast<QWidget*>(i_Projekt)})
-        hinted->installEventFilter(this);
+        level->setMouseTracking(true);
     i_Projekt->setMouseTracking(true);
-}
-
-void T_Form::Guard_Hover(Strip_Button& button)
-{
-    button.setMouseTracking(true);
-    button.installEventFilter(this);
 }
 
 void T_Form::Present()
@@ -158,10 +219,14 @@ void T_Form::Calculator_Click(int digit)
 
 void T_Form::e_ControlKeyDown(int key)
 {
-    // Digit keys of the main keyboard only; the numeric pad sends other codes.
+    // The digit keys of the main keyboard and, for a child who looks for the
+    // digits there, those of the numeric pad.
+    constexpr int Numeric_Pad_Zero = 96;
     Dispatch([this, key] {
         if (key >= '0' && key <= '9')
             stall_.Enter_Digit(key - '0');
+        else if (key >= Numeric_Pad_Zero && key <= Numeric_Pad_Zero + 9)
+            stall_.Enter_Digit(key - Numeric_Pad_Zero);
     });
 }
 
@@ -257,15 +322,27 @@ Fruit_Tile& T_Form::Slot_Image(Slot slot)
 
 bool T_Form::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return false;
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
+    case QEvent::KeyPress:
+        // Where the key goes first, before any widget takes it, and at the
+        // window, where one no widget took arrives; a key this window takes
+        // goes no further, so it is never taken twice.
+        if (widget != QApplication::focusWidget() && widget != this)
+            return false;
+        Use_Keyboard(true);
+        return Key_Pressed(QApplication::focusWidget(), *static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+        Use_Keyboard(false);
+        return false;
     case QEvent::ToolTip: {
         // Hints show for as long as the game says, also on disabled buttons.
-        auto* help = static_cast<QHelpEvent*>(event);
         if (widget->toolTip().isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), hint_pause_);
+            return false;
+        auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), hint_pause_);
         return true;
     }
     case QEvent::MouseMove:
@@ -287,8 +364,31 @@ bool T_Form::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+void T_Form::Use_Keyboard(bool in_use)
+{
+    if (in_use) {
+        // The hover guard keeps a click under the pointer from changing the
+        // level; it never blocks a key.
+        if (std::any_of(guarded_.begin(), guarded_.end(), [](bool guarded) { return guarded; })) {
+            guarded_.fill(false);
+            Present();
+        }
+    }
+    if (keyboard_in_use_ == in_use)
+        return;
+    keyboard_in_use_ = in_use;
+    setProperty(Keyboard_In_Use_Property, in_use);
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->update();
+}
+
 void T_Form::closeEvent(QCloseEvent* event)
 {
+    // A school lab's game ends only while the teacher's exit marker is there.
+    if (mode_ == Screen_Mode::Kiosk && !File_Exists(stall_.Folders().Base_W + "A.txt")) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::quit();
 }

@@ -17,10 +17,20 @@ class Key_Edit;
 class Panel;
 class Picture;
 class Presenter;
+class QKeyEvent;
 class QTimer;
 class Stall;
 class Strip_Button;
 class Time_Bar;
+
+// The board in design pixels: the client area of the 800 × 600 window.
+constexpr int Board_Width = 794;
+constexpr int Board_Height = 573;
+
+// How the window is shown: in its own fixed window, over the whole screen,
+// or over the whole screen for a school lab, where a child's keys can neither
+// leave the full screen nor close the game.
+enum class Screen_Mode { Window, Full_Screen, Kiosk };
 
 // The rows of labels of the board, by what they show.
 enum class Label_Group {
@@ -39,7 +49,7 @@ enum class Label_Group {
 // the help page, the hover guard, how long a hint stays up.
 class T_Form : public QWidget {
 public:
-    T_Form(Stall& stall, Host& host);
+    T_Form(Stall& stall, Host& host, Screen_Mode mode = Screen_Mode::Window);
     ~T_Form() override;
 
     // The one path from the player to the rules: runs `operation`; an error
@@ -74,6 +84,10 @@ public:
     void i_ProjektMouseLeave();
     // The splash has faded: the game panel comes into view.
     void Show_Game_Panel();
+    // Shows the window as its mode asks.
+    void Open();
+    // F11: full screen and back; nothing in a kiosk.
+    void Toggle_Full_Screen();
 
     // --- Look-ups of the board's rows and slots ---
     Strip_Button& Level_Button(int k);
@@ -85,8 +99,13 @@ public:
     bool Game_Panel_Shown() const { return game_panel_shown_; }
     bool Guarded(const Strip_Button& button) const;
     int Hint_Pause() const { return hint_pause_; }
+    // The player uses the keyboard: the focused control shows its ring.
+    bool Keyboard_In_Use() const { return keyboard_in_use_; }
+    Screen_Mode Mode() const { return mode_; }
+    double Zoom() const { return zoom_; }
 
     // --- The elements ---
+    QWidget* board_ = nullptr; // holds them all, centred in the window
     Panel* p_Game = nullptr;
     Picture* i_AllRights = nullptr;
     Picture* i_Graphic = nullptr;
@@ -134,6 +153,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Build_Lower_Part();
@@ -146,13 +166,28 @@ private:
     void Build_Message_Panel();
     void Build_Help();
     void Connect();
-    void Guard_Hover(Strip_Button& button);
+    // What a screen reader calls the controls whose name never changes.
+    void Name_Controls();
+    void Make_Shortcuts();
+    void Set_Tab_Order();
+    void Lay_Out_Board();
+    void Cover_The_Screen();
+    void Use_Keyboard(bool in_use);
+    // Keys the window itself answers, whichever control has the focus;
+    // true when the key was taken.
+    bool Key_Pressed(QWidget* focus, const QKeyEvent& event);
+    bool Price_Row_Key(int row, const QKeyEvent& event);
+    bool Keypad_Key(QWidget* focus, const QKeyEvent& event);
+    bool Move_In_Group(QWidget* focus, const QKeyEvent& event);
     // The hover guard's index of a level button or the mode toggle; -1 for
     // any other widget.
     int Guard_Index(const QObject* widget) const;
 
     Stall& stall_;
     Host& host_;
+    const Screen_Mode mode_;
+    double zoom_ = 1.0;
+    bool keyboard_in_use_ = false;
     std::unique_ptr<Presenter> presenter_;
     bool help_shown_ = true; // the start shows the help page first
     bool game_panel_shown_ = false;

@@ -16,9 +16,6 @@
 
 namespace {
 
-// The client area inside the 800 × 600 window.
-constexpr int Board_Width = 794;
-constexpr int Board_Height = 573;
 constexpr int Row_Height = 60;
 
 QString Numbered(const char* prefix, int n)
@@ -61,12 +58,17 @@ void T_Form::Build_Menu()
     p_Menu = new Panel(p_Game, "p_Menu", QRect(0, 0, Board_Width, 63), Pale_Green);
     i_Logo = new Picture(p_Menu, "i_Logo", QRect(0, 0, 242, 63), "logo");
     tb_Start = new Strip_Button(p_Menu, "tb_Start", QRect(242, 0, 63, 63), "tb_start");
+    tb_Start->setCheckable(true);
     tb_Warm_Play = new Strip_Button(p_Menu, "tb_Warm_Play", QRect(305, 0, 88, 63), "tb_warm_play");
+    tb_Warm_Play->setCheckable(true);
+    // One group of which exactly one is down.
     for (int k = 0; k < Level_Buttons; ++k) {
-        tb_Level[static_cast<std::size_t>(k)] =
-            new Strip_Button(p_Menu, Numbered("tb_Level_", k), QRect(444 + 50 * k, 0, 50, 63),
-                             "level_" + std::to_string(k + 1));
-        tb_Level[static_cast<std::size_t>(k)]->setToolTip(Level_Hint(k));
+        Strip_Button* level = new Strip_Button(p_Menu, Numbered("tb_Level_", k), QRect(444 + 50 * k, 0, 50, 63),
+                                               "level_" + std::to_string(k + 1));
+        level->setCheckable(true);
+        level->setAutoExclusive(true);
+        level->setToolTip(Level_Hint(k));
+        tb_Level[static_cast<std::size_t>(k)] = level;
     }
     tb_Level[0]->setChecked(true);
 }
@@ -127,7 +129,7 @@ void T_Form::Build_Result_Bands()
 
 void T_Form::Build_Keypad()
 {
-    _Calculator = new Panel(this, "_Calculator", QRect(805, 24, 120, 92), Keypad_Green);
+    _Calculator = new Panel(board_, "_Calculator", QRect(805, 24, 120, 92), Keypad_Green);
     _Calculator->Set_Bevel(Panel::Bevel::Soft, 3);
     for (int digit = 0; digit <= 9; ++digit) {
         const int left = digit == 0 ? 7 : 33 + 26 * ((digit - 1) % 3);
@@ -146,7 +148,7 @@ void T_Form::Build_Keypad()
 
 void T_Form::Build_Message_Panel()
 {
-    _Message = new Panel(this, "_Message", QRect(805, 143, 172, 148), Keypad_Green);
+    _Message = new Panel(board_, "_Message", QRect(805, 143, 172, 148), Keypad_Green);
     _Message->Set_Bevel(Panel::Bevel::Soft, 3);
     l_Message = Bar_Label(_Message, "l_Message", QRect(2, 2, 168, 39), Message_Text(Message::None), 11);
     l_Message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -160,6 +162,33 @@ void T_Form::Build_Message_Panel()
 
 void T_Form::Build_Help()
 {
-    _Help = new Panel(this, "_Help", QRect(800, 309, 292, 290), Help_Colour);
-    i_Help = new Picture(_Help, "i_Help", QRect(0, 0, 292, 290), "help");
+    // Out of view until the start shows it, filling the board.
+    _Help = new Panel(board_, "_Help", QRect(800, 309, Board_Width, Board_Height), Help_Colour);
+    i_Help = new Picture(_Help, "i_Help", QRect(0, 0, Board_Width, Board_Height), "help");
+}
+
+void T_Form::Name_Controls()
+{
+    setAccessibleName(QStringLiteral("Kramikon"));
+    for (int k = 0; k < Level_Buttons; ++k)
+        tb_Level[static_cast<std::size_t>(k)]->setAccessibleName(QStringLiteral("Poziom %1").arg(k + 1));
+    tb_Help->setAccessibleName(QStringLiteral("Zasady gry"));
+    i_Logo->setAccessibleName(QStringLiteral("Kramikon"));
+    i_Projekt->setAccessibleName(QStringLiteral("O grze"));
+    i_Graphic->setAccessibleName(QStringLiteral("Stragan z owocami"));
+    i_AllRights->setAccessibleName(QStringLiteral("© 2026 Zespół Kramikona"));
+    i_Help->setAccessibleName(QStringLiteral("Zasady gry: kliknij albo naciśnij Enter, aby zamknąć"));
+    const std::pair<Panel*, const char*> panels[] = {
+        {p_Game, "Stragan"},          {p_Menu, "Menu"},           {p_Store, "Klienci i cennik"},
+        {p_Customers, "Klienci"},     {p_PriceList, "Cennik"},    {p_Result, "Wyniki gry na czas"},
+        {_Calculator, "Klawiatura"},  {_Message, "Wiadomość"},   {_Help, "Zasady gry"},
+    };
+    for (auto [panel, name] : panels)
+        panel->setAccessibleName(QString::fromUtf8(name));
+    for (int n = 0; n < Most_Kinds; ++n) {
+        p_Custom[static_cast<std::size_t>(n)]->setAccessibleName(QStringLiteral("Klient %1").arg(n + 1));
+        p_Fruits[static_cast<std::size_t>(n)]->setAccessibleName(QStringLiteral("Koszyk klienta %1").arg(n + 1));
+        l_Co[static_cast<std::size_t>(n)]->setAccessibleName(QStringLiteral("Wskazówka"));
+    }
+    e_Control->setAccessibleName(QStringLiteral("Cena z klawiatury"));
 }

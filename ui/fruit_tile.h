@@ -2,6 +2,7 @@
 
 #include "data/bitmap.h"
 #include "ui/clickable.h"
+#include "ui/zoomable.h"
 
 #include <QImage>
 #include <QWidget>
@@ -10,7 +11,7 @@
 // scaled and rounded off (Paint_Fruit_Tile) at the device's resolution, so it
 // is sharp at any scale; drawn again when the scale changes. A click runs
 // `on_click`.
-class Fruit_Tile : public Clickable<QWidget> {
+class Fruit_Tile : public Clickable<Zoomable<QWidget>> {
 public:
     static constexpr int Size = 36;
 

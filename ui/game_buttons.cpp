@@ -1,14 +1,15 @@
 #include "ui/game_buttons.h"
 
+#include "ui/focus_ring.h"
 #include "ui/look.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
-Game_Button::Game_Button(QWidget* parent, const QString& name, QRect place) : QAbstractButton(parent)
+Game_Button::Game_Button(QWidget* parent, const QString& name, QRect place) : Zoomable<QAbstractButton>(parent)
 {
     setObjectName(name);
-    setGeometry(place);
-    setCheckable(true);
+    Set_Design(place);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }
@@ -22,18 +23,36 @@ Game_Button::Look Game_Button::Current_Look() const
     return isChecked() ? Look::Held_Down : Look::Up;
 }
 
+void Game_Button::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        Zoomable<QAbstractButton>::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    click();
+}
+
+void Game_Button::Paint_Focus_Ring(QPainter& painter) const
+{
+    if (!Shows_Focus_Ring(*this))
+        return;
+    painter.resetTransform();
+    Draw_Focus_Ring(painter, rect(), Zoom());
+}
+
 void Game_Button::enterEvent(QEnterEvent* event)
 {
     hovered_ = true;
     update();
-    QAbstractButton::enterEvent(event);
+    Zoomable<QAbstractButton>::enterEvent(event);
 }
 
 void Game_Button::leaveEvent(QEvent* event)
 {
     hovered_ = false;
     update();
-    QAbstractButton::leaveEvent(event);
+    Zoomable<QAbstractButton>::leaveEvent(event);
 }
 
 Strip_Button::Strip_Button(QWidget* parent, const QString& name, QRect place, const std::string& strip)
@@ -44,15 +63,19 @@ Strip_Button::Strip_Button(QWidget* parent, const QString& name, QRect place, co
 void Strip_Button::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QImage& strip = strip_.For(devicePixelRatioF());
+    To_Design(painter);
+    const QImage& strip = strip_.For(devicePixelRatioF() * Zoom());
     // The source is in the picture's own pixels, the target in the widget's.
     const int device_width = strip.width() / 4;
     const QRect source(static_cast<int>(Current_Look()) * device_width, 0, device_width, strip.height());
     const QSize state_size(qRound(Logical_Size(strip).width() / 4), qRound(Logical_Size(strip).height()));
     // Centred on whole pixels, as at the design size.
-    const QRect target(QPoint((width() - state_size.width()) / 2, (height() - state_size.height()) / 2), state_size);
+    const QSize size = Design().size();
+    const QRect target(QPoint((size.width() - state_size.width()) / 2, (size.height() - state_size.height()) / 2),
+                       state_size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, strip, source);
+    Paint_Focus_Ring(painter);
 }
 
 Caption_Button::Caption_Button(QWidget* parent, const QString& name, QRect place, const QString& caption)
@@ -67,17 +90,19 @@ void Caption_Button::paintEvent(QPaintEvent*)
     const Look look = Current_Look();
     const bool down = look == Look::Pressed || look == Look::Held_Down;
     QPainter painter(this);
+    To_Design(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     QColor face = down ? QColor(0xA9, 0xD8, 0xB5) : QColor(0xF4, 0xFB, 0xF5);
     if (look == Look::Up && Hovered())
         face = Qt::white;
     painter.setBrush(face);
     painter.setPen(QColor(0x6F, 0xA8, 0x80));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.drawRoundedRect(QRectF(Design_Rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     painter.setFont(Game_Font(11));
     painter.setPen(look == Look::Disabled ? QColor(0x9A, 0xA8, 0x9E) : Opaque(Bar_Blue));
-    QRect text_area = rect();
+    QRect text_area = Design_Rect();
     if (look == Look::Pressed)
         text_area.translate(1, 1);
     painter.drawText(text_area, Qt::AlignCenter, text());
+    Paint_Focus_Ring(painter);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "ui/asset_picture.h"
+#include "ui/zoomable.h"
 
 #include <QAbstractButton>
 
 // The window's buttons: flat, drawn by the game in four states (up,
-// disabled, pressed, held down). Whether one is held down is the game's
+// disabled, pressed, held down). Whether a toggle is held down is the game's
 // business: a click only reports itself, and the window sets the state.
-class Game_Button : public QAbstractButton {
+class Game_Button : public Zoomable<QAbstractButton> {
 public:
     enum class Look { Up = 0, Disabled = 1, Pressed = 2, Held_Down = 3 };
 
@@ -17,6 +18,10 @@ public:
 
 protected:
     void nextCheckState() override {}
+    // Enter does what a click does, as Space already does.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The keyboard's focus ring over the face, when it is wanted.
+    void Paint_Focus_Ring(QPainter& painter) const;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool Hovered() const { return hovered_; }

@@ -1,20 +1,23 @@
 #include "ui/game_label.h"
 
+#include "ui/focus_ring.h"
 #include "ui/look.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 Game_Label::Game_Label(QWidget* parent, const QString& name, QRect design, int font_size)
-    : Clickable<QLabel>(parent), design_(design)
+    : Clickable<Zoomable<QLabel>>(parent), font_size_(font_size)
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFont(Game_Font(font_size));
     Set_Text_Colour(Black);
-    setGeometry(design);
+    Set_Design(design);
 }
 
 void Game_Label::Set_Background(QRgb colour)
@@ -50,22 +53,12 @@ void Game_Label::Show_Text(const QString& text)
     if (text == this->text())
         return;
     setText(text);
-    if (isVisible())
-        Fit();
-}
-
-void Game_Label::Set_Design(QRect design)
-{
-    design_ = design;
-    if (isVisible())
-        Fit();
-    else
-        setGeometry(design);
+    Place();
 }
 
 QRect Game_Label::Fitted() const
 {
-    QRect bounds = design_;
+    QRect bounds = Zoomed(Design(), Zoom());
     const QFontMetrics metrics(font());
     if (wordWrap()) {
         QRect needed = metrics.boundingRect(QRect(0, 0, bounds.width(), 100000), Qt::TextWordWrap, text());
@@ -84,15 +77,32 @@ QRect Game_Label::Fitted() const
     return bounds;
 }
 
-void Game_Label::Fit()
+void Game_Label::Place()
 {
-    const QRect fitted = Fitted();
-    if (geometry() != fitted)
-        setGeometry(fitted);
+    // Out of view it keeps its design place: fitting would load the fonts.
+    const QRect place = isVisible() ? Fitted() : Zoomed(Design(), Zoom());
+    if (geometry() != place)
+        setGeometry(place);
+}
+
+void Game_Label::Zoom_Changed()
+{
+    QFont zoomed = font();
+    zoomed.setPixelSize(std::max(1, static_cast<int>(std::lround(font_size_ * Zoom()))));
+    setFont(zoomed);
 }
 
 void Game_Label::showEvent(QShowEvent* event)
 {
-    Fit();
+    Place();
     QLabel::showEvent(event);
+}
+
+void Game_Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!Shows_Focus_Ring(*this))
+        return;
+    QPainter painter(this);
+    Draw_Focus_Ring(painter, rect(), Zoom());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/clickable.h"
+#include "ui/zoomable.h"
 
 #include <QLabel>
 
@@ -8,7 +9,7 @@
 // width grows the label away from its alignment (a right-aligned price grows
 // to the left), as a label sized to its caption does; fitting needs the
 // fonts, so it waits until the label is in view. A click runs `on_click`.
-class Game_Label : public Clickable<QLabel> {
+class Game_Label : public Clickable<Zoomable<QLabel>> {
 public:
     Game_Label(QWidget* parent, const QString& name, QRect design, int font_size);
 
@@ -18,16 +19,16 @@ public:
     void Set_Struck_Out(bool struck_out);
     // Only what differs from what is shown is touched.
     void Show_Text(const QString& text);
-    void Set_Design(QRect design);
-    QRect Design() const { return design_; }
-    // Where the label shows `text()`: its design place, grown as above.
+    // Where the label shows `text()`: its design place at the current zoom,
+    // grown as above.
     QRect Fitted() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void Place() override;
+    void Zoom_Changed() override;
 
 private:
-    void Fit();
-
-    QRect design_;
+    int font_size_;
 };

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QScreen>
 
-Game_Start::Game_Start(Stall& stall, Qt_Host& host)
-    : stall_(stall), host_(host), splash_([this] {
+Game_Start::Game_Start(Stall& stall, Qt_Host& host, Screen_Mode mode)
+    : stall_(stall), host_(host), mode_(mode), splash_([this] {
           if (window_)
               window_->Show_Game_Panel();
       })
@@ -24,12 +24,12 @@ Game_Start::~Game_Start()
 
 void Game_Start::Open_Game_Window()
 {
-    window_ = std::make_unique<T_Form>(stall_, host_);
+    window_ = std::make_unique<T_Form>(stall_, host_, mode_);
     host_.Attach(window_.get());
     QApplication::setWindowIcon(Program_Icon());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window_->move(screen->geometry().center() - window_->rect().center());
-    window_->show();
+    window_->Open();
     // Behind the splash, also where no window manager keeps it on top.
     splash_.raise();
     host_.Start_Sound();

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "ui/form.h"
 #include "ui/splash.h"
 
 #include <memory>
 
 class Qt_Host;
 class Stall;
-class T_Form;
 
 // The start after the checks have passed: the splash comes first, and only
 // once it is on the screen are the game window, its icon and the sound made,
 // behind it, while it fades.
 class Game_Start {
 public:
-    Game_Start(Stall& stall, Qt_Host& host);
+    Game_Start(Stall& stall, Qt_Host& host, Screen_Mode mode = Screen_Mode::Window);
     ~Game_Start();
 
 private:
@@ -21,6 +21,7 @@ private:
 
     Stall& stall_;
     Qt_Host& host_;
+    const Screen_Mode mode_;
     std::unique_ptr<T_Form> window_;
     T_Ue splash_;
 };

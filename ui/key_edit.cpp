@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 
-Key_Edit::Key_Edit(QWidget* parent, const QString& name, QRect place) : QWidget(parent)
+Key_Edit::Key_Edit(QWidget* parent, const QString& name, QRect place) : Zoomable<QWidget>(parent)
 {
     setObjectName(name);
-    setGeometry(place);
+    Set_Design(place);
     setFocusPolicy(Qt::StrongFocus);
 }
 

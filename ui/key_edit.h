@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/zoomable.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -12,7 +14,7 @@ class QKeyEvent;
 // anything else 0). It is never seen and holds no text, so it is a plain
 // focusable widget: a line edit would lay out its empty text, and load every
 // font, at the window's start.
-class Key_Edit : public QWidget {
+class Key_Edit : public Zoomable<QWidget> {
 public:
     Key_Edit(QWidget* parent, const QString& name, QRect place);
     static int Key_Code(const QKeyEvent& event);

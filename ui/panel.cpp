@@ -4,10 +4,11 @@
 
 #include <QPainter>
 
-Panel::Panel(QWidget* parent, const QString& name, QRect place, QRgb colour) : Clickable<QWidget>(parent), colour_(colour)
+Panel::Panel(QWidget* parent, const QString& name, QRect place, QRgb colour)
+    : Clickable<Zoomable<QWidget>>(parent), colour_(colour)
 {
     setObjectName(name);
-    setGeometry(place);
+    Set_Design(place);
 }
 
 void Panel::Set_Bevel(Bevel bevel, int width)
@@ -46,12 +47,13 @@ void Panel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QColor colour = Opaque(colour_);
     painter.fillRect(rect(), colour);
+    To_Design(painter);
     if (bevel_ != Bevel::None)
-        Draw_Bevel(painter, rect().adjusted(0, 0, -1, -1), bevel_ != Bevel::Lowered,
+        Draw_Bevel(painter, Design_Rect().adjusted(0, 0, -1, -1), bevel_ != Bevel::Lowered,
                    bevel_ == Bevel::Soft ? bevel_width_ : 1, colour);
     if (caption_.isEmpty())
         return;
     painter.setFont(Game_Font(11));
     painter.setPen(Opaque(Black));
-    painter.drawText(rect(), static_cast<int>(caption_alignment_ | Qt::AlignVCenter), caption_);
+    painter.drawText(Design_Rect(), static_cast<int>(caption_alignment_ | Qt::AlignVCenter), caption_);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "ui/clickable.h"
+#include "ui/zoomable.h"
 
 #include <QRgb>
 #include <QWidget>
 
 // A panel of the window: a coloured area that holds other elements, with an
 // optional bevel and caption. A click runs `on_click`.
-class Panel : public Clickable<QWidget> {
+class Panel : public Clickable<Zoomable<QWidget>> {
 public:
     enum class Bevel { None, Raised, Lowered, Soft };
 

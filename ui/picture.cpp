@@ -3,19 +3,20 @@
 #include <QPainter>
 
 Picture::Picture(QWidget* parent, const QString& name, QRect place, const std::string& asset, bool stretch)
-    : Clickable<QWidget>(parent), asset_(asset), stretch_(stretch)
+    : Clickable<Zoomable<QWidget>>(parent), asset_(asset), stretch_(stretch)
 {
     setObjectName(name);
-    setGeometry(place);
+    Set_Design(place);
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QImage& asset = asset_.For(devicePixelRatioF());
+    To_Design(painter);
+    const QImage& asset = asset_.For(devicePixelRatioF() * Zoom());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_) {
-        painter.drawImage(rect(), asset);
+        painter.drawImage(Design_Rect(), asset);
         return;
     }
     painter.drawImage(0, 0, asset);

@@ -2,12 +2,13 @@
 
 #include "ui/asset_picture.h"
 #include "ui/clickable.h"
+#include "ui/zoomable.h"
 
 #include <QWidget>
 
 // A built-in picture of the window, drawn at its own size from the top left
 // corner, or stretched over the whole element. A click runs `on_click`.
-class Picture : public Clickable<QWidget> {
+class Picture : public Clickable<Zoomable<QWidget>> {
 public:
     Picture(QWidget* parent, const QString& name, QRect place, const std::string& asset, bool stretch = false);
 

@@ -2,6 +2,7 @@
 
 #include "core/stall.h"
 #include "ui/form.h"
+#include "ui/fruit_names.h"
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
@@ -11,6 +12,11 @@
 #include "ui/picture.h"
 #include "ui/texts.h"
 #include "ui/time_bar.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -46,16 +52,10 @@ void Hint(QWidget* widget, const QString& hint)
         widget->setToolTip(hint);
 }
 
-void Place(QWidget* widget, QPoint place)
+template <class Widget> void Place(Widget* widget, QPoint place)
 {
-    if (widget->pos() != place)
-        widget->move(place);
-}
-
-void Place(QWidget* widget, QRect place)
-{
-    if (widget->geometry() != place)
-        widget->setGeometry(place);
+    if (widget->Design().topLeft() != place)
+        widget->Move_Design(place);
 }
 
 } // namespace
@@ -70,6 +70,8 @@ void Presenter::Present()
     Present_Result_Bands();
     Present_Keypad();
     Present_Panels();
+    Follow_Focus();
+    Present_Names();
 }
 
 void Presenter::Present_Menu()
@@ -148,14 +150,8 @@ void Presenter::Present_Keypad()
 {
     const std::optional<int> row = stall_.Keypad_Row();
     if (row)
-        Place(form_._Calculator, form_.i_PL[static_cast<std::size_t>(*row)]->pos() + Keypad_Offset);
+        Place(form_._Calculator, form_.i_PL[static_cast<std::size_t>(*row)]->Design().topLeft() + Keypad_Offset);
     Show(form_._Calculator, row.has_value());
-    // The keyboard goes to the keypad while it is open, and back to the menu band.
-    if (row && row != keypad_row_)
-        form_.e_Control->setFocus();
-    else if (!row && keypad_row_)
-        form_.p_Menu->setFocus();
-    keypad_row_ = row;
 }
 
 void Presenter::Present_Panels()
@@ -166,8 +162,100 @@ void Presenter::Present_Panels()
         Place(form_._Message, Message_Place);
     }
     Show(form_._Message, message != Message::None);
-    // The help page fills the window.
-    Place(form_._Help, form_.rect());
-    Place(form_.i_Help, QRect(QPoint(0, 0), form_.size()));
+    // The help page covers the board.
+    Place(form_._Help, QPoint(0, 0));
     Show(form_._Help, form_.Help_Shown());
+}
+
+namespace {
+
+template <class Widget> void Name(Widget* widget, const QString& name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+} // namespace
+
+void Presenter::Follow_Focus()
+{
+    const std::optional<int> row = stall_.Keypad_Row();
+    const bool new_puzzle = stall_.Puzzles_Built() != puzzles_built_;
+    puzzles_built_ = stall_.Puzzles_Built();
+    // The keyboard goes to the keypad while it is open.
+    if (row && row != keypad_row_ && !form_._Calculator->isAncestorOf(QApplication::focusWidget()))
+        form_.e_Control->setFocus();
+    const bool keypad_closed = !row && keypad_row_;
+    const std::optional<int> keypad_was_by = keypad_row_;
+    keypad_row_ = row;
+    if (row)
+        return;
+    // Only a price row or the result line waiting for its click take the
+    // focus among the labels.
+    const bool result_takes_click = stall_.Game().State == Game_State::Solved;
+    form_.l_Result->setFocusPolicy(result_takes_click ? Qt::TabFocus : Qt::NoFocus);
+    QWidget* focus = QApplication::focusWidget();
+    bool on_a_locked_row = false;
+    for (int n = 0; n < Most_Kinds; ++n)
+        on_a_locked_row |= focus == form_.l_Price[static_cast<std::size_t>(n)] && !stall_.Row_Takes_Price(n);
+    // A new puzzle, or the keyboard's row taken: on to the first open row,
+    // or, every price found, to the result line.
+    if (!new_puzzle && !(form_.Keyboard_In_Use() && (keypad_closed || on_a_locked_row))) {
+        if (keypad_closed)
+            form_.p_Menu->setFocus();
+        return;
+    }
+    if (keypad_was_by && stall_.Row_Takes_Price(*keypad_was_by)) {
+        form_.l_Price[static_cast<std::size_t>(*keypad_was_by)]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (int n = 0; n < Most_Kinds; ++n) {
+        if (stall_.Row_Takes_Price(n)) {
+            form_.l_Price[static_cast<std::size_t>(n)]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (result_takes_click)
+        form_.l_Result->setFocus(Qt::OtherFocusReason);
+}
+
+void Presenter::Present_Names()
+{
+    Name(form_.tb_Start, Start_Hint(stall_.Game_On(), stall_.Played_Before()));
+    Name(form_.tb_Warm_Play, Mode_Name(stall_.Chosen_Mode()));
+    Name(form_.tb_Sound, Sound_Button_Name(stall_.Sound_Muted()));
+    const R_Game& game = stall_.Game();
+    QString clock = QStringLiteral("Zegar gry");
+    if (stall_.Game_On() && game.G_Random)
+        clock = Time_Left_Line(Time_Limit - stall_.Progress());
+    else if (stall_.Game_On() && !stall_.Level_List().empty())
+        clock = Progress_Line(stall_.Selected_Line() + 1, static_cast<int>(stall_.Level_List().size()));
+    Name(form_.pb_Time, clock);
+    Name_Board();
+}
+
+void Presenter::Name_Board()
+{
+    const Puzzle& puzzle = stall_.Board();
+    for (int c = 0; c < Most_Kinds; ++c) {
+        if (!stall_.Customer_Shown(c))
+            continue;
+        std::vector<Fruit_Pieces> pieces;
+        const std::string& basket = puzzle.Baskets[static_cast<std::size_t>(c)];
+        for (int kind = 0; kind < puzzle.F_Count; ++kind) {
+            const char letter = puzzle.SetFruits[static_cast<std::size_t>(kind)];
+            pieces.push_back({puzzle.Fruit(kind), static_cast<int>(std::count(basket.begin(), basket.end(), letter))});
+        }
+        Name(form_.l_Cost[static_cast<std::size_t>(c)], Basket_Line(c, pieces, puzzle.Total(c)));
+        for (std::size_t i = 0; i < basket.size(); ++i)
+            Name(form_.Basket_Slots[static_cast<std::size_t>(c)][i], Fruit_Name(Fruit_Of(basket[i])));
+    }
+    for (int n = 0; n < puzzle.F_Count; ++n) {
+        const Price_Row& row = stall_.Row(n);
+        if (!row.shown)
+            continue;
+        const auto index = static_cast<std::size_t>(n);
+        Name(form_.l_Price[index], Price_Row_Line(puzzle.Fruit(n), row.entered, row.wrong, row.found));
+        Name(form_.i_PL[index], Fruit_Name(puzzle.Fruit(n)));
+    }
 }

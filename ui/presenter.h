@@ -24,8 +24,15 @@ private:
     void Present_Result_Bands();
     void Present_Keypad();
     void Present_Panels();
+    // Where the keyboard goes after the event.
+    void Follow_Focus();
+    // What a screen reader reads: the names of the controls, the baskets,
+    // the price rows and the clock.
+    void Present_Names();
+    void Name_Board();
 
     const Stall& stall_;
     T_Form& form_;
     std::optional<int> keypad_row_; // where the keypad was shown last
+    int puzzles_built_ = 0;         // the last puzzle the focus went to
 };

@@ -1,6 +1,9 @@
 #include "ui/texts.h"
 
-#include <array>
+#include "core/stall.h"
+#include "ui/fruit_names.h"
+
+#include <QStringList>
 
 QString Money_Text(std::int32_t tenths)
 {
@@ -86,13 +89,52 @@ QString Level_Hint(int button)
     return QStringLiteral("%1. poziom gry").arg(button + 1);
 }
 
-QString Article(int fruit)
+QString Basket_Line(int customer, const std::vector<Fruit_Pieces>& counts, std::int32_t total)
 {
-    static const std::array<const char*, 12> Articles = {
-        "Za ananasa", "Za arbuza lub melona", "Za banana",  "Za brzoskwinię", "Za cytrynę", "Za grejpfruta",
-        "Za gruszkę", "Za jabłko",            "Za morelę", "Za pomarańczę",  "Za śliwkę",  "Za kiść winogron",
-    };
-    return QString::fromUtf8(Articles.at(static_cast<std::size_t>(fruit)));
+    QStringList pieces;
+    for (const Fruit_Pieces& piece : counts) {
+        if (piece.count > 0)
+            pieces << Fruit_Count_Text(piece.fruit, piece.count);
+    }
+    const QString bought = pieces.isEmpty() ? QStringLiteral("pusty koszyk") : pieces.join(QStringLiteral(", "));
+    return QStringLiteral("Klient %1: %2, razem %3").arg(customer + 1).arg(bought, Money_Text(total));
+}
+
+QString Price_Row_Line(int fruit, std::optional<std::int32_t> entered, bool wrong, bool found)
+{
+    const QString head = Price_Of(fruit) + QStringLiteral(": ");
+    if (!entered)
+        return head + QStringLiteral("nieznana");
+    QString line = head + Money_Text(*entered);
+    if (found)
+        return line + QStringLiteral(", właściwa");
+    if (wrong)
+        return line + QStringLiteral(", niewłaściwa");
+    return line;
+}
+
+QString Time_Left_Line(int ticks_left)
+{
+    const int ticks_a_second = 1000 / Tick_Milliseconds;
+    const int seconds = (ticks_left + ticks_a_second - 1) / ticks_a_second;
+    if (seconds >= 60)
+        return QStringLiteral("Pozostały czas: %1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    return QStringLiteral("Pozostały czas: %1 s").arg(seconds);
+}
+
+QString Progress_Line(int puzzle, int puzzles)
+{
+    return QStringLiteral("Zagadka %1 z %2").arg(puzzle).arg(puzzles);
+}
+
+QString Mode_Name(Mode mode)
+{
+    return mode == Mode::Play ? QStringLiteral("Tryb gry: rozgrywka") : QStringLiteral("Tryb gry: rozgrzewka");
+}
+
+QString Sound_Button_Name(bool muted)
+{
+    return muted ? QStringLiteral("Włącz dźwięki") : QStringLiteral("Wyłącz dźwięki");
 }
 
 QString Credit_Text()

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // The texts the window shows for the state of the game, in Polish.
 
@@ -30,8 +32,21 @@ QString Mode_Hint(bool waiting, Mode mode);
 QString Start_Hint(bool game_on, bool played_before);
 QString Level_Hint(int button);
 
-// The price list's text for fruit 0 … 11: "Za ananasa".
-QString Article(int fruit);
+// What a screen reader says of the board.
+// "Klient 1: 2 ananasy, 1 gruszka, razem 8,00 zł": `counts` per fruit, in
+// the order of the puzzle's kinds, nothing said of a fruit not bought.
+struct Fruit_Pieces {
+    int fruit;
+    int count;
+};
+QString Basket_Line(int customer, const std::vector<Fruit_Pieces>& counts, std::int32_t total);
+// "Cena ananasa: nieznana", "Cena ananasa: 3,00 zł, właściwa".
+QString Price_Row_Line(int fruit, std::optional<std::int32_t> entered, bool wrong, bool found);
+// The clock: the time left of a timed game, or how far through the list.
+QString Time_Left_Line(int ticks_left);
+QString Progress_Line(int puzzle, int puzzles);
+QString Mode_Name(Mode mode);
+QString Sound_Button_Name(bool muted);
 
 // The long hint of the project picture: who made the game.
 QString Credit_Text();

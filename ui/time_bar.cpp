@@ -7,10 +7,10 @@
 #include <algorithm>
 
 Time_Bar::Time_Bar(QWidget* parent, const QString& name, QRect place, int maximum)
-    : QWidget(parent), maximum_(maximum)
+    : Zoomable<QWidget>(parent), maximum_(maximum)
 {
     setObjectName(name);
-    setGeometry(place);
+    Set_Design(place);
 }
 
 void Time_Bar::Set_Position(int position)

@@ -24,10 +24,17 @@ while [ -z "$splash" ] && [ $tries -lt 100 ]; do
 done
 [ -n "$splash" ] || { echo "no splash window"; cat "$work/log"; exit 1; }
 
+opacity() { xprop -id "$splash" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk '$3 ~ /^[0-9]+$/ { print $3 }'; }
+# The fade starts once the splash is on the screen.
+tries=0
+while [ -z "$(opacity)" ] && [ $tries -lt 200 ]; do
+    tries=$((tries + 1))
+    sleep 0.05
+done
 # Two seconds of readings, while nothing else happens on the display.
 tries=0
 while [ $tries -lt 60 ]; do
-    xprop -id "$splash" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk '{ print $3 }' >>"$work/opacity"
+    opacity >>"$work/opacity"
     tries=$((tries + 1))
     sleep 0.02
 done

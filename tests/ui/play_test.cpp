@@ -60,16 +60,20 @@ TEST_F(Play_Test, A_Warm_Up_Level_Played_By_Guessing)
     EXPECT_FALSE(window->tb_Start->isChecked());
 }
 
-TEST_F(Play_Test, The_Keypad_Takes_Digit_Keys_But_Not_The_Numeric_Pad)
+TEST_F(Play_Test, The_Keypad_Takes_The_Digit_Keys_Of_The_Main_Row_And_Of_The_Numeric_Pad)
 {
     Click("tb_Start");
     const int right = stall.Board().Prices[0] / 10;
     Click("l_Price_00");
     QWidget* edit = Widget("e_Control");
     ASSERT_TRUE(edit->hasFocus());
-    QTest::keyClick(edit, static_cast<Qt::Key>(Qt::Key_0 + right), Qt::KeypadModifier);
+    QTest::keyClick(edit, Qt::Key_A);
     EXPECT_FALSE(Widget("_Calculator")->isHidden());
-    QTest::keyClick(edit, static_cast<Qt::Key>(Qt::Key_0 + right));
+    QTest::keyClick(edit, static_cast<Qt::Key>(Qt::Key_0 + (right == 9 ? 8 : right + 1)), Qt::KeypadModifier);
+    EXPECT_TRUE(Widget("_Calculator")->isHidden());
+    EXPECT_TRUE(stall.Row(0).wrong);
+    Click("l_Price_00");
+    QTest::keyClick(Widget("e_Control"), static_cast<Qt::Key>(Qt::Key_0 + right));
     EXPECT_TRUE(Widget("_Calculator")->isHidden());
     EXPECT_FALSE(edit->hasFocus());
     EXPECT_EQ(window->l_Price[0]->text(), QString::number(right) + ",00 zł");

@@ -4,6 +4,7 @@
 #include "ui/game_label.h"
 #include "ui/look.h"
 #include "ui/panel.h"
+#include "ui/fruit_names.h"
 #include "ui/texts.h"
 
 #include <QFontMetrics>

@@ -4,6 +4,7 @@
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
 #include "ui/picture.h"
+#include "ui/fruit_names.h"
 #include "ui/texts.h"
 
 #include <QImage>

@@ -1,0 +1,109 @@
+// What a screen reader finds: every control with its role and a Polish
+// name, the baskets and prices as lines of text.
+#include "tests/ui/window_fixture.h"
+#include "ui/fruit_names.h"
+#include "ui/fruit_tile.h"
+#include "ui/game_buttons.h"
+#include "ui/game_label.h"
+#include "ui/picture.h"
+#include "ui/texts.h"
+#include "ui/time_bar.h"
+
+#include <QAccessible>
+
+namespace {
+
+using Accessible_Names = Window_Fixture;
+
+QString Name(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QAccessible::Role Role(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->role();
+}
+
+TEST_F(Accessible_Names, Every_Control_Has_Its_Role_And_A_Polish_Name)
+{
+    Open_Game_Panel();
+    struct Control {
+        QWidget* widget;
+        QAccessible::Role role;
+        const char* name;
+    };
+    const Control controls[] = {
+        {window->tb_Start, QAccessible::CheckBox, "Początek gry"},
+        {window->tb_Warm_Play, QAccessible::CheckBox, "Tryb gry: rozgrzewka"},
+        {window->tb_Level[0], QAccessible::RadioButton, "Poziom 1"},
+        {window->tb_Level[6], QAccessible::RadioButton, "Poziom 7"},
+        {window->tb_Sound, QAccessible::CheckBox, "Wyłącz dźwięki"},
+        {window->tb_Help, QAccessible::Button, "Zasady gry"},
+        {window->sb_Digit[7], QAccessible::Button, "7"},
+        {window->sb_Next, QAccessible::Button, "Następny poziom"},
+        {window->l_Result, QAccessible::StaticText, "?"},
+        {window->pb_Time, QAccessible::ProgressBar, "Zegar gry"},
+        {window->i_Logo, QAccessible::Graphic, "Kramikon"},
+    };
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.name);
+        EXPECT_EQ(Role(control.widget), control.role);
+        EXPECT_EQ(Name(control.widget).toStdString(), control.name);
+    }
+    // The start toggle is named by what it does now; the mode by the mode.
+    Click("tb_Warm_Play");
+    Click("tb_Start");
+    EXPECT_EQ(Name(window->tb_Start), "Rezygnuję z kontynuacji tej gry");
+    EXPECT_EQ(Name(window->tb_Warm_Play), "Tryb gry: rozgrywka");
+    EXPECT_EQ(Name(window->pb_Time), "Pozostały czas: 3 min 0 s");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(window->tb_Start)->state().checked);
+}
+
+TEST_F(Accessible_Names, Baskets_Read_As_Lines_And_Price_Rows_By_Their_Fruit_And_State)
+{
+    Open_Game_Panel();
+    // The three-kind puzzle of warm-up level 1: 1, 1, 1 and 1, 1, 0 and 0, 1, 2.
+    window->Dispatch([this] {
+        stall.Toggle_Start();
+        stall.Play_Line(1);
+    });
+    const Puzzle& puzzle = stall.Board();
+    ASSERT_EQ(puzzle.F_Count, 3);
+    auto bought = [&](int kind, int count) { return Fruit_Count_Text(puzzle.Fruit(kind), count); };
+    EXPECT_EQ(Name(window->l_Cost[2]), "Klient 3: " + bought(1, 1) + ", " + bought(2, 2) + ", razem " +
+                                           Money_Text(puzzle.Total(2)));
+    EXPECT_EQ(Name(window->i_PL[2]), Fruit_Name(puzzle.Fruit(2)));
+    EXPECT_EQ(Name(window->Basket_Slots[2][2]), Fruit_Name(puzzle.Fruit(2)));
+    EXPECT_EQ(Name(window->l_Price[0]), Price_Of(puzzle.Fruit(0)) + ": nieznana");
+
+    const int right = puzzle.Prices[0] / 10;
+    window->Dispatch([&] { stall.Enter_Price(0, right == 9 ? 8 : right + 1); });
+    EXPECT_EQ(Name(window->l_Price[0]), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.Prices[0] + (right == 9 ? -10 : 10)) + ", niewłaściwa");
+    window->Dispatch([&] { stall.Enter_Price(0, right); });
+    EXPECT_EQ(Name(window->l_Price[0]), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.Prices[0]) + ", właściwa");
+    EXPECT_EQ(Name(window->l_Result), "To jest właściwa cena");
+    EXPECT_EQ(Name(window->pb_Time), "Zagadka 2 z 2");
+}
+
+TEST(Fruit_Names, Counts_Take_The_Polish_Number_Forms)
+{
+    struct Case {
+        int fruit;
+        int count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 1, "1 ananas"},  {0, 2, "2 ananasy"},   {0, 5, "5 ananasów"},    {6, 1, "1 gruszka"},
+        {6, 4, "4 gruszki"}, {6, 8, "8 gruszek"},   {7, 3, "3 jabłka"},      {3, 5, "5 brzoskwiń"},
+        {11, 1, "1 kiść winogron"}, {11, 2, "2 kiście winogron"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Fruit_Count_Text(c.fruit, c.count).toStdString(), c.text);
+    EXPECT_EQ(Price_Of(0), "Cena ananasa");
+    EXPECT_EQ(Price_Row_Line(0, std::nullopt, false, false), "Cena ananasa: nieznana");
+    EXPECT_EQ(Price_Row_Line(0, 30, false, true), "Cena ananasa: 3,00 zł, właściwa");
+    EXPECT_EQ(Basket_Line(0, {{0, 2}, {6, 1}}, 80), "Klient 1: 2 ananasy, 1 gruszka, razem 8,00 zł");
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The board scaled to a full screen, and the school lab's kiosk.
+#include "tests/ui/window_fixture.h"
+#include "ui/fruit_tile.h"
+#include "ui/game_buttons.h"
+#include "ui/game_label.h"
+#include "ui/panel.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+class Screen_Modes : public ::testing::Test {
+protected:
+    Screen_Modes()
+    {
+        folder.Write("Base/A.eq", Small_Catalogue());
+        folder.Write("Base/B.eq", "   20\n");
+        folder.Write_Pictures();
+        host.picture_folder = folder.Path() + "Base/";
+        Open_Stall(stall, host);
+    }
+
+    // The window in `mode`, its game panel up and its help page closed.
+    std::unique_ptr<T_Form> Window(Screen_Mode mode)
+    {
+        auto window = std::make_unique<T_Form>(stall, host, mode);
+        host.window = window.get();
+        window->Show_Game_Panel();
+        window->p_Help_Click();
+        return window;
+    }
+
+    static bool Closes(T_Form& window)
+    {
+        QCloseEvent event;
+        QApplication::sendEvent(&window, &event);
+        return event.isAccepted();
+    }
+
+    Game_Folder folder;
+    Window_Host host;
+    Random_Generator random{5};
+    Stall stall{host, random, Folders_Of(folder.Path())};
+};
+
+TEST_F(Screen_Modes, A_Full_Screen_Scales_The_Board_By_The_Largest_Factor_That_Fits_And_Centres_It)
+{
+    struct Case {
+        QSize screen;
+        double zoom;
+        QRect board;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 1080.0 / 573, {211, 0, 1497, 1080}},
+        {{1366, 768}, 768.0 / 573, {151, 0, 1064, 768}},
+        {{1024, 1024}, 1024.0 / 794, {0, 142, 1024, 739}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.width());
+        std::unique_ptr<T_Form> window = Window(Screen_Mode::Full_Screen);
+        window->show();
+        window->resize(c.screen);
+        for (int wait = 0; wait < 100 && window->size() != c.screen; ++wait)
+            QTest::qWait(10);
+        EXPECT_DOUBLE_EQ(window->Zoom(), c.zoom);
+        EXPECT_EQ(window->board_->geometry(), c.board);
+        EXPECT_EQ(window->p_Game->size(), c.board.size());
+        // Every widget at its design place times the zoom, fonts and tiles too.
+        EXPECT_EQ(window->tb_Level[6]->geometry(), Zoomed(QRect(744, 0, 50, 63), c.zoom));
+        EXPECT_EQ(window->l_Result->geometry(), Zoomed(QRect(0, 263, 794, 28), c.zoom));
+        EXPECT_EQ(window->l_Price[1]->font().pixelSize(), qRound(15 * c.zoom));
+        window->Dispatch([&] { stall.Toggle_Start(); });
+        const QImage tile = window->i_PL[0]->grab().toImage();
+        EXPECT_EQ(tile.size(), Zoomed(QRect(5, 14, 36, 36), c.zoom).size());
+        EXPECT_EQ(tile.pixel(tile.width() / 2, tile.height() / 2), Fruit_Colour(stall.Board().Fruit(0)));
+        // The border around the board is the window's colour.
+        if (c.board.left() > 0) {
+            EXPECT_EQ(window->grab().toImage().pixel(c.board.left() / 2, c.board.height() / 2), 0xFFF0FEFFu);
+        }
+        window->Dispatch([&] { stall.Toggle_Start(); });
+    }
+}
+
+TEST_F(Screen_Modes, F11_Switches_Full_Screen_And_Escape_Leaves_It_When_Nothing_Else_Takes_It)
+{
+    std::unique_ptr<T_Form> window = Window(Screen_Mode::Window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->size(), QSize(794, 573));
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    EXPECT_TRUE(window->isFullScreen());
+    // Escape closes the help page first.
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->Help_Shown());
+    EXPECT_TRUE(window->isFullScreen());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->size(), QSize(794, 573));
+    EXPECT_DOUBLE_EQ(window->Zoom(), 1.0);
+}
+
+TEST_F(Screen_Modes, A_Kiosk_Cannot_Be_Left_Or_Closed_But_By_The_Teachers_Exit_Marker)
+{
+    std::unique_ptr<T_Form> window = Window(Screen_Mode::Kiosk);
+    window->Open();
+    ASSERT_TRUE(window->isFullScreen());
+    for (auto [key, modifiers] : {std::pair{Qt::Key_F11, Qt::KeyboardModifiers()},
+                                  std::pair{Qt::Key_Escape, Qt::KeyboardModifiers()},
+                                  std::pair{Qt::Key_Q, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        QTest::keyClick(window.get(), key, modifiers);
+        EXPECT_TRUE(window->isFullScreen()) << key;
+        EXPECT_TRUE(window->isVisible()) << key;
+    }
+    EXPECT_FALSE(Closes(*window));
+    folder.Write("Work/A.txt", "");
+    EXPECT_TRUE(Closes(*window));
+}
+
+TEST_F(Screen_Modes, A_Window_Closes_Whenever_Asked)
+{
+    std::unique_ptr<T_Form> window = Window(Screen_Mode::Full_Screen);
+    EXPECT_TRUE(Closes(*window));
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The whole game from the keyboard: keys go where the focus is, as a real
+// keyboard's do.
+#include "tests/ui/window_fixture.h"
+#include "ui/game_buttons.h"
+#include "ui/game_label.h"
+#include "ui/panel.h"
+
+#include <QApplication>
+
+namespace {
+
+class Keyboard : public Window_Fixture {
+protected:
+    Keyboard()
+    {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        window->Show_Game_Panel();
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window, key, modifiers);
+    }
+    void Digit(int digit, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Key(static_cast<Qt::Key>(Qt::Key_0 + digit), modifiers);
+    }
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+    int Right_Digit(int row) const { return stall.Board().Prices[static_cast<std::size_t>(row)] / 10; }
+};
+
+TEST_F(Keyboard, The_Help_Page_Closes_With_Enter_Space_Or_Escape_And_F1_Opens_It)
+{
+    for (Qt::Key close : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+        SCOPED_TRACE(close);
+        ASSERT_TRUE(window->Help_Shown());
+        Key(close);
+        EXPECT_FALSE(window->Help_Shown());
+        EXPECT_TRUE(window->_Help->isHidden());
+        Key(Qt::Key_F1);
+        EXPECT_TRUE(window->Help_Shown());
+        // F1 opens it; it does not close it again.
+        Key(Qt::Key_F1);
+        EXPECT_TRUE(window->Help_Shown());
+    }
+}
+
+TEST_F(Keyboard, A_Puzzle_Played_With_Digits_On_The_Focused_Rows)
+{
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(stall.Game_On());
+    ASSERT_EQ(Focus(), window->l_Price[0]);
+    // A wrong digit leaves the row open and focused; the numeric pad counts.
+    Digit(Right_Digit(0) == 9 ? 8 : Right_Digit(0) + 1, Qt::KeypadModifier);
+    EXPECT_TRUE(stall.Row(0).wrong);
+    EXPECT_EQ(Focus(), window->l_Price[0]);
+    Digit(Right_Digit(0));
+    EXPECT_TRUE(stall.Row(0).found);
+    EXPECT_EQ(Focus(), window->l_Price[1]);
+    Digit(Right_Digit(1), Qt::KeypadModifier);
+    ASSERT_EQ(stall.Game().State, Game_State::Solved);
+    EXPECT_EQ(Focus(), window->l_Result);
+
+    const int built = stall.Puzzles_Built();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(stall.Game().State, Game_State::Next_Due);
+    window->t_GameTimer();
+    EXPECT_EQ(stall.Puzzles_Built(), built + 1);
+    EXPECT_EQ(Focus(), window->l_Price[0]);
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(Keyboard, Enter_Opens_The_Keypad_Whose_Digits_Take_Arrows_And_Escape_Closes_It)
+{
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(Focus(), window->l_Price[1]);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(stall.Keypad_Row(), 1);
+    EXPECT_EQ(Focus(), window->sb_Digit[1]);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Focus(), window->sb_Digit[5]);
+    // No wrapping into the next row of digits.
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Focus(), window->sb_Digit[6]);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(stall.Keypad_Row());
+    EXPECT_EQ(Focus(), window->l_Price[1]);
+    EXPECT_TRUE(stall.Game_On());
+
+    // A digit button pressed with Enter enters its digit.
+    window->l_Price[1]->setFocus();
+    Key(Qt::Key_Space);
+    ASSERT_EQ(stall.Keypad_Row(), 1);
+    window->sb_Digit[static_cast<std::size_t>(Right_Digit(1))]->setFocus();
+    Key(Qt::Key_Enter);
+    EXPECT_TRUE(stall.Row(1).found);
+}
+
+TEST_F(Keyboard, Tab_Follows_The_Reading_Order_And_Arrows_Stay_In_Their_Group)
+{
+    Key(Qt::Key_Escape);
+    window->tb_Start->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), window->tb_Warm_Play);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), window->tb_Level[0]);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Focus(), window->tb_Level[2]);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(stall.Game().B_Level, 2);
+    for (int k = 0; k < 10; ++k)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(Focus(), window->tb_Level[6]);
+    // Nothing in the price list or on the panels takes the focus now.
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), window->tb_Sound);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), window->tb_Help);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(window->Help_Shown());
+}
+
+TEST_F(Keyboard, Shortcuts_Start_And_Stop_Mute_And_Never_Meet_The_Hover_Guard)
+{
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(stall.Sound_Muted());
+    EXPECT_TRUE(window->tb_Sound->isChecked());
+    Key(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_FALSE(stall.Sound_Muted());
+
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(stall.Game_On());
+    // The pointer rests on a level button during the game.
+    QTest::mouseMove(window->tb_Level[3], QPoint(20, 20));
+    QTest::mouseMove(window->tb_Level[3], QPoint(22, 22));
+    ASSERT_FALSE(window->tb_Level[3]->isEnabled());
+    window->tb_Level[2]->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Focus(), window->tb_Level[3]);
+    EXPECT_TRUE(window->tb_Level[3]->isEnabled());
+
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(stall.Game_On());
+    EXPECT_EQ(host.Cues().back(), 2);
+}
+
+TEST_F(Keyboard, The_Focus_Ring_Shows_After_A_Key_And_Not_After_A_Click)
+{
+    Click("i_Help");
+    Click("tb_Start");
+    QWidget* row = window->l_Price[0];
+    ASSERT_EQ(Focus(), row);
+    const QImage clicked = row->grab().toImage();
+    EXPECT_EQ(clicked.pixel(1, 9), 0xFFFFFFFFu);
+    Key(Qt::Key_Up);
+    const QImage keyed = row->grab().toImage();
+    EXPECT_EQ(keyed.pixel(1, 9), 0xFFC66495u);
+    // A click puts the mouse back in charge: no ring, as before.
+    QTest::mouseClick(window->l_Prices, Qt::LeftButton);
+    EXPECT_EQ(row->grab().toImage(), clicked);
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+// Gives the game's own painted widgets their roles for a screen reader:
+// panels group, pictures and fruit tiles are graphics, the time bar is a
+// progress bar. Labels and buttons have theirs from Qt. Safe to call again.
+void Install_Accessible_Roles();
