@@ -33,7 +33,11 @@ expect 2 'nieznana opcja' --no-such-option
 expect 2 'nieznana opcja' -x
 expect 2 'niepotrzebny argument' some-file
 expect 2 'wymaga nazwy' -platform
+expect 0 'kiosk' --help
+expect 0 'Ctrl+N' --help
 expect 1 'xvfb-run'
+expect 1 'xvfb-run' --fullscreen
+expect 1 'xvfb-run' --kiosk
 
 # Displays that are named but do not answer: a Wayland socket nobody listens
 # on (in $XDG_RUNTIME_DIR), an X display without a server.

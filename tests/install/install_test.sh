@@ -23,7 +23,7 @@ for file in \
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$app_id.svg" \
   "share/icons/hicolor/16x16/apps/$app_id.png" "share/icons/hicolor/256x256/apps/$app_id.png" \
-  share/man/man6/kramikon.6 \
+  share/man/man6/kramikon.6.gz \
   share/doc/kramikon/copyright share/doc/kramikon/LICENSES/GPL-3.0-or-later.txt \
   share/doc/kramikon/LICENSES/CC-BY-SA-4.0.txt
 do
@@ -40,6 +40,11 @@ extra=$(find "$prefix" -type f -perm -u+x ! -path "$prefix/bin/kramikon")
 
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml"
-man --warnings -l -Tutf8 "$prefix/share/man/man6/kramikon.6" >/dev/null
+man --warnings -l -Tutf8 "$prefix/share/man/man6/kramikon.6.gz" 2>"$scratch/manual.warnings" |
+  col -b | tr -s ' \t\n' '   ' >"$scratch/manual"
+[ ! -s "$scratch/manual.warnings" ] || { cat "$scratch/manual.warnings"; exit 1; }
+for named in Ctrl+N Ctrl+M Ctrl+Q F11 F1 Work/A.txt --kiosk --fullscreen "40 points"; do
+  grep -q -- "$named" "$scratch/manual" || { echo "the manual does not name $named"; exit 1; }
+done
 
 "$here/window_smoke.sh" "$prefix/bin/kramikon"
