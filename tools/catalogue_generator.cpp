@@ -14,18 +14,18 @@
 namespace {
 
 // Only keeps a recipe that cannot be met from running for ever. Over 1,000
-// seeds no level took more than 4,802 draws (warm-up 6); the wait for each
-// missing puzzle is geometric, so a good recipe running 400 times as long is
-// beyond any real chance.
+// seeds no level took more than 13,576 draws (play 6, some 7,500 on average);
+// the wait for each missing puzzle is geometric, so a good recipe needing 150
+// times as many is beyond any real chance.
 constexpr long Most_Draws = 2'000'000;
 
 // A basket's counts are drawn up to a ceiling drawn first, so that puzzles of
-// small counts come up as often as those of big ones.
+// small counts come up about as often as those of big ones.
 Puzzle Draw_Puzzle(const Level_Recipe& recipe, Seeded_Random& random)
 {
     Puzzle puzzle;
     puzzle.Kinds = recipe.Kinds;
-    const int ceiling = 1 + random.Below(recipe.Largest_Count);
+    const int ceiling = recipe.Least_Ceiling + random.Below(recipe.Largest_Count - recipe.Least_Ceiling + 1);
     for (int customer = 0; customer < recipe.Kinds; ++customer)
         for (int kind = 0; kind < recipe.Kinds; ++kind)
             puzzle.Baskets[customer][kind] = random.Below(ceiling + 1);

@@ -26,7 +26,11 @@ struct Difficulty_Share {
 
 struct Level_Recipe {
     int Kinds = 0;
-    int Largest_Count = 0; // of one fruit in one basket, as drawn
+    // The counts of a basket are drawn from 0 up to a ceiling, itself drawn
+    // from Least_Ceiling … Largest_Count: a higher least ceiling makes bigger
+    // baskets more likely, no count is ever above the largest.
+    int Least_Ceiling = 1;
+    int Largest_Count = 0;
     Rule Single_Kind = Rule::Any;      // a customer who bought one kind of fruit only
     Rule One_Fruit_Apart = Rule::Any;  // two customers whose baskets differ in one kind only
     Nesting Baskets = Nesting::Any;

@@ -97,7 +97,8 @@ TEST_F(Generated_Catalogue, Breaks_No_Rule_Of_The_Checker)
 }
 
 // Each level as the shipped one: its number of puzzles, its fruits, its
-// difficulties within the shipped range and its mean close to the shipped mean.
+// difficulties within the shipped range, its mean difficulty and its baskets'
+// size close to the shipped ones.
 TEST_F(Generated_Catalogue, Levels_Match_The_Shipped_Ones)
 {
     const std::vector<Puzzle> shipped = Shipped_Puzzles();
@@ -110,6 +111,7 @@ TEST_F(Generated_Catalogue, Levels_Match_The_Shipped_Ones)
         EXPECT_GE(got[level].Least_Difficulty, expected[level].Least_Difficulty);
         EXPECT_LE(got[level].Most_Difficulty, expected[level].Most_Difficulty);
         EXPECT_NEAR(got[level].Mean_Difficulty, expected[level].Mean_Difficulty, 0.5);
+        EXPECT_NEAR(got[level].Mean_Basket, expected[level].Mean_Basket, 0.8);
         const int kinds = Of_Level(shipped, level).front().Kinds;
         for (const Puzzle& puzzle : Of_Level(generated, level))
             EXPECT_EQ(puzzle.Kinds, kinds) << "line " << puzzle.Line;
