@@ -35,7 +35,7 @@ void Print_Closing(const Catalogue_Check& check)
                     warnings);
         return;
     }
-    std::printf("Zestaw jest w porządku: zagadki: %zu, ostrzeżenia: %d.\n", check.Puzzles.size(), warnings);
+    std::printf("Zestaw jest w porządku (zagadki: %zu, ostrzeżenia: %d).\n", check.Puzzles.size(), warnings);
 }
 
 int Check_File(const std::string& path)

@@ -116,10 +116,12 @@ def generated_sets(scratch, shipped_counts):
         fail("two seeds gave the same set")
     for name, text in (("seed 1", first.stdout), ("seed 2^64-1", second_text)):
         check_catalogue(name, text, shipped_counts, draw)
-    expect(run("check", os.path.join(scratch, "second.eq")), 0, r"^Zestaw jest w porządku: zagadki: 227")
     with open(os.path.join(scratch, "first.eq"), "w") as file:
         file.write(first.stdout)
-    expect(run("check", os.path.join(scratch, "first.eq")), 0, r"^Zestaw jest w porządku")
+    # Nothing to report, not even a warning: the closing line alone.
+    passed = rf"\AZestaw jest w porządku \(zagadki: {sum(shipped_counts.values())}, ostrzeżenia: 0\)\.\n\Z"
+    for name in ("first.eq", "second.eq"):
+        expect(run("check", os.path.join(scratch, name)), 0, passed)
 
     again = run("generate", "--seed", "1")
     if again.stdout != first.stdout:
