@@ -31,5 +31,7 @@ done
 [ $failed -eq 0 ] || exit 1
 
 dpkg-deb -x "$package" "$scratch/root"
-"$here/teacher_smoke.sh" "$scratch/root/usr"
+# The teachers' program as packed (stripped): it makes a set and passes it.
+"$scratch/root/usr/bin/kramikon-teacher" generate --seed 3 --out "$scratch/set.eq"
+"$scratch/root/usr/bin/kramikon-teacher" check "$scratch/set.eq" >/dev/null
 "$here/window_smoke.sh" "$scratch/root/usr/bin/kramikon"
