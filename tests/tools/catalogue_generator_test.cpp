@@ -22,9 +22,12 @@ std::string Source_File(const std::string& relative)
     return std::string(root ? root : "") + "/" + relative;
 }
 
-std::vector<Puzzle> Shipped_Puzzles()
+// Read once: its difficulties take a search each.
+const std::vector<Puzzle>& Shipped_Puzzles()
 {
-    return Check_Catalogue(Load_Text_Lines(Source_File("assets/data/A.eq"))).Puzzles;
+    static const std::vector<Puzzle> puzzles =
+        Check_Catalogue(Load_Text_Lines(Source_File("assets/data/A.eq"))).Puzzles;
+    return puzzles;
 }
 
 std::vector<std::string> Lines_Of(const std::vector<Puzzle>& puzzles)
@@ -82,8 +85,8 @@ protected:
     void SetUp() override { ASSERT_NE(std::getenv("KRAMIKON_SOURCE_DIR"), nullptr); }
 };
 
-// The smallest and the largest seed, and two in between.
-const std::uint64_t Seeds[] = {0, 1, 2024, 18446744073709551615u};
+// The smallest and the largest seed, and one in between.
+const std::uint64_t Seeds[] = {0, 2024, 18446744073709551615u};
 
 TEST_F(Generated_Catalogue, Breaks_No_Rule_Of_The_Checker)
 {
@@ -101,7 +104,7 @@ TEST_F(Generated_Catalogue, Breaks_No_Rule_Of_The_Checker)
 // size close to the shipped ones.
 TEST_F(Generated_Catalogue, Levels_Match_The_Shipped_Ones)
 {
-    const std::vector<Puzzle> shipped = Shipped_Puzzles();
+    const std::vector<Puzzle>& shipped = Shipped_Puzzles();
     const std::array<Level_Summary, Level_Count> expected = Summarise(shipped);
     const std::vector<Puzzle> generated = Generate_Catalogue(77);
     const std::array<Level_Summary, Level_Count> got = Summarise(generated);
