@@ -71,8 +71,9 @@ constexpr int Most_Operations = 5;
 // from a basket with a single fruit still unknown, plus the basket operations
 // needed first (take a basket, once or more, from a bigger one; add two baskets,
 // or one twice, up to 16 pieces; divide a basket whose counts share a divisor).
-// No value when more than Most_Operations operations would be needed.
-std::optional<int> Solving_Steps(const Puzzle& puzzle);
+// No value when more than `most_operations` operations would be needed; a
+// smaller bound only makes the search give up sooner.
+std::optional<int> Solving_Steps(const Puzzle& puzzle, int most_operations = Most_Operations);
 
 // How hard a puzzle is, in points: 1 per price to find, 2 per basket operation
 // Solving_Steps needs (Most_Operations + 1 when it finds no path), 1 when no
@@ -80,6 +81,9 @@ std::optional<int> Solving_Steps(const Puzzle& puzzle);
 // basket holds 2 or more pieces of one kind (a division), 1 when a basket
 // holds 5 or more pieces (its total can pass 40 zł).
 int Difficulty(const Puzzle& puzzle);
+constexpr int Points_Per_Operation = 2;
+// The points of Difficulty besides those of the operations: no search needed.
+int Points_Besides_Operations(const Puzzle& puzzle);
 
 struct Level_Summary {
     int Puzzles = 0;

@@ -94,7 +94,7 @@ int Determinant(const Puzzle& puzzle)
            + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
-std::optional<int> Solving_Steps(const Puzzle& puzzle)
+std::optional<int> Solving_Steps(const Puzzle& puzzle, int most_operations)
 {
     if (!Counts_In_Range(puzzle))
         return std::nullopt;
@@ -112,7 +112,7 @@ std::optional<int> Solving_Steps(const Puzzle& puzzle)
 
     std::set<Work> seen{start};
     std::vector<Work> frontier{start};
-    for (int operations = 1; operations <= Most_Operations; ++operations) {
+    for (int operations = 1; operations <= most_operations; ++operations) {
         std::vector<Work> next;
         for (const Work& work : frontier) {
             for (const Basket& basket : Next_Baskets(work.Rows)) {
@@ -123,7 +123,8 @@ std::optional<int> Solving_Steps(const Puzzle& puzzle)
                 Settle(after);
                 if (after.Known == all)
                     return puzzle.Kinds + operations;
-                if (seen.insert(after).second)
+                // Past the last operation allowed only a finished search counts.
+                if (operations < most_operations && seen.insert(after).second)
                     next.push_back(std::move(after));
             }
         }
@@ -136,6 +137,11 @@ int Difficulty(const Puzzle& puzzle)
 {
     std::optional<int> steps = Solving_Steps(puzzle);
     int operations = steps ? *steps - puzzle.Kinds : Most_Operations + 1;
+    return Points_Besides_Operations(puzzle) + Points_Per_Operation * operations;
+}
+
+int Points_Besides_Operations(const Puzzle& puzzle)
+{
     bool single_kind = false;
     int most_of_a_kind = 0;
     int most_pieces = 0;
@@ -145,8 +151,7 @@ int Difficulty(const Puzzle& puzzle)
         most_of_a_kind = std::max(most_of_a_kind, *std::max_element(basket.begin(), basket.end()));
         most_pieces = std::max(most_pieces, std::accumulate(basket.begin(), basket.end(), 0));
     }
-    return puzzle.Kinds + 2 * operations + (single_kind ? 0 : 1) + (most_of_a_kind >= 2 ? 1 : 0)
-           + (most_pieces >= 5 ? 1 : 0);
+    return puzzle.Kinds + (single_kind ? 0 : 1) + (most_of_a_kind >= 2 ? 1 : 0) + (most_pieces >= 5 ? 1 : 0);
 }
 
 std::array<Level_Summary, Level_Count> Summarise(const std::vector<Puzzle>& puzzles)

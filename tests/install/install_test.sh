@@ -17,13 +17,13 @@ prefix=$scratch/moved
 
 failed=0
 for file in \
-  bin/kramikon \
+  bin/kramikon bin/kramikon-teacher \
   share/kramikon/Base/A.eq share/kramikon/Base/B.eq share/kramikon/Base/E.bt share/kramikon/Base/D.bb \
   share/kramikon/Sound/0.wav share/kramikon/Sound/8.wav \
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$app_id.svg" \
   "share/icons/hicolor/16x16/apps/$app_id.png" "share/icons/hicolor/256x256/apps/$app_id.png" \
-  share/man/man6/kramikon.6.gz \
+  share/man/man6/kramikon.6.gz share/man/man6/kramikon-teacher.6.gz share/man/pl/man6/kramikon-teacher.6.gz \
   share/doc/kramikon/copyright share/doc/kramikon/LICENSES/GPL-3.0-or-later.txt \
   share/doc/kramikon/LICENSES/CC-BY-SA-4.0.txt
 do
@@ -31,9 +31,9 @@ do
 done
 [ -d "$prefix/share/kramikon/Work" ] || { echo "missing: share/kramikon/Work/"; failed=1; }
 [ ! -e "$prefix/share/kramikon/Work/A.txt" ] || { echo "the exit marker was installed"; failed=1; }
-# The program is the only thing installed that runs: no tests, no tools.
-extra=$(find "$prefix" -type f -perm -u+x ! -path "$prefix/bin/kramikon")
-[ -z "$extra" ] || { echo "installed programs besides bin/kramikon: $extra"; failed=1; }
+# The game and the teachers' program are all that runs: no tests, no content tools.
+extra=$(find "$prefix" -type f -perm -u+x ! -path "$prefix/bin/kramikon" ! -path "$prefix/bin/kramikon-teacher")
+[ -z "$extra" ] || { echo "installed programs besides bin/kramikon and bin/kramikon-teacher: $extra"; failed=1; }
 [ "$(file -b --mime-type "$prefix/share/icons/hicolor/48x48/apps/$app_id.png")" = image/png ] ||
   { echo "the 48x48 icon is not a PNG"; failed=1; }
 [ $failed -eq 0 ] || exit 1
@@ -46,5 +46,6 @@ man --warnings -l -Tutf8 "$prefix/share/man/man6/kramikon.6.gz" 2>"$scratch/manu
 for named in Ctrl+N Ctrl+M Ctrl+Q F11 F1 Work/A.txt --kiosk --fullscreen "40 points"; do
   grep -q -- "$named" "$scratch/manual" || { echo "the manual does not name $named"; exit 1; }
 done
+"$here/teacher_smoke.sh" "$prefix"
 
 "$here/window_smoke.sh" "$prefix/bin/kramikon"

@@ -22,9 +22,16 @@ for needed in libqt6widgets6 libasound2 libpng16-16 fonts-dejavu-core qt6-waylan
   echo "$depends" | grep -q "$needed" || { echo "Depends lacks $needed: $depends"; failed=1; }
 done
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || { echo "wrong version"; failed=1; }
-programs=$(dpkg-deb -c "$package" | awk '$1 ~ /^-..x/ {print $6}')
-[ "$programs" = "./usr/bin/kramikon" ] || { echo "programs in the package: $programs"; failed=1; }
+programs=$(dpkg-deb -c "$package" | awk '$1 ~ /^-..x/ {print $6}' | sort | tr '\n' ' ')
+[ "$programs" = "./usr/bin/kramikon ./usr/bin/kramikon-teacher " ] ||
+  { echo "programs in the package: $programs"; failed=1; }
+for page in ./usr/share/man/man6/kramikon-teacher.6.gz ./usr/share/man/pl/man6/kramikon-teacher.6.gz; do
+  dpkg-deb -c "$package" | awk '{print $6}' | grep -qx "$page" || { echo "the package lacks $page"; failed=1; }
+done
 [ $failed -eq 0 ] || exit 1
 
 dpkg-deb -x "$package" "$scratch/root"
+# The teachers' program as packed (stripped): it makes a set and passes it.
+"$scratch/root/usr/bin/kramikon-teacher" generate --seed 3 --out "$scratch/set.eq"
+"$scratch/root/usr/bin/kramikon-teacher" check "$scratch/set.eq" >/dev/null
 "$here/window_smoke.sh" "$scratch/root/usr/bin/kramikon"

@@ -320,6 +320,28 @@ TEST(Catalogue_Rules, Solving_Steps_Count_Prices_And_Basket_Operations)
     }
 }
 
+TEST(Catalogue_Rules, Solving_Steps_Give_Up_Past_Their_Bound)
+{
+    struct Case {
+        const char* what;
+        Puzzle puzzle;
+        int most_operations;
+        std::optional<int> steps;
+    };
+    const Case cases[] = {
+        {"readings need no operation", Three({1, 0, 0}, {1, 1, 0}, {1, 1, 1}), 0, 3},
+        {"crossed baskets need two", Two({1, 2, 0}, {2, 1, 0}), 1, std::nullopt},
+        {"crossed baskets within two", Two({1, 2, 0}, {2, 1, 0}), 2, 4},
+        {"three pairs need two", Three({1, 1, 0}, {0, 1, 1}, {1, 0, 1}), 1, std::nullopt},
+        {"a riddle of five within five", Three({2, 0, 6}, {2, 2, 1}, {1, 6, 0}), Most_Operations, 8},
+        {"a riddle of five within four", Three({2, 0, 6}, {2, 2, 1}, {1, 6, 0}), 4, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Solving_Steps(c.puzzle, c.most_operations), c.steps);
+    }
+}
+
 class Shipped_Content : public testing::Test {
 protected:
     static std::string Data_File(const char* name)

@@ -1,0 +1,56 @@
+// kramikon-teacher: the teacher's tools for the game's puzzle catalogue. The
+// command comes first; the options of the program as a whole are --help and
+// --version. Read without an application object: no display is needed.
+#include "tools/teacher_check.h"
+#include "tools/teacher_generate.h"
+#include "tools/teacher_usage.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int Run_Program_Options(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    Add_Help_Option(parser);
+    const QCommandLineOption version(QStringList{"v", "version"});
+    parser.addOption(version);
+    if (std::optional<int> ended = Read_Options(parser, arguments))
+        return *ended;
+    if (std::optional<int> ended = Refuse_Arguments(parser.positionalArguments()))
+        return *ended;
+    if (!parser.isSet(version))
+        return Usage_Failure("brak polecenia: check albo generate");
+    std::printf("kramikon-teacher %s\n", KRAMIKON_VERSION);
+    return Exit_Success;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QStringList arguments = Arguments(argc, argv);
+    if (arguments.size() < 2)
+        return Usage_Failure("brak polecenia: check albo generate");
+    const QString command = arguments[1];
+    // A command's parser reads the rest as if it were a program of its own.
+    QStringList rest = arguments.mid(2);
+    rest.prepend(arguments[0] + " " + command);
+    if (command == "check")
+        return Run_Check(rest);
+    if (command == "generate")
+        return Run_Generate(rest);
+    if (command.startsWith('-'))
+        return Run_Program_Options(arguments);
+    return Usage_Failure("nieznane polecenie " + command);
+}
