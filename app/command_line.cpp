@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -23,7 +24,14 @@ const char Help_Text[] =
     "  --kiosk             cały ekran dla pracowni szkolnej: klawisze dziecka\n"
     "                      nie zamkną gry; kończy ją nauczyciel kliknięciem\n"
     "                      w logo, gdy istnieje plik Work/A.txt\n"
+    "  --catalogue PLIK    gra zagadkami z PLIKU (w układzie A.eq) zamiast\n"
+    "                      zestawu klasy albo zestawu dołączonego do gry\n"
     "  -platform NAZWA     wtyczka ekranu Qt, na przykład wayland, xcb\n"
+    "\n"
+    "Zestaw klasy: plik A.eq (zagadki) albo B.eq (próg kupca) w folderze\n"
+    "~/.local/share/kramikon/Base/ zastępuje plik dołączony do gry; dla całej\n"
+    "szkoły to samo w /usr/local/share/kramikon/Base/ (foldery XDG_DATA_HOME\n"
+    "i XDG_DATA_DIRS). Więcej: man kramikon\n"
     "\n"
     "Klawisze: Tab i strzałki wybierają, Enter i spacja klikają, cyfry wpisują\n"
     "cenę, F1 zasady gry, Ctrl+N nowa gra, Ctrl+M dźwięki, F11 cały ekran,\n"
@@ -35,6 +43,13 @@ QStringList Arguments(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+Command_Line Ended(int exit_code)
+{
+    Command_Line line;
+    line.exit_code = exit_code;
+    return line;
 }
 
 int Usage_Failure(const QString& what)
@@ -55,27 +70,37 @@ Command_Line Read_Command_Line(int argc, char* argv[])
     const QCommandLineOption platform("platform", QString(), "name");
     const QCommandLineOption full_screen("fullscreen");
     const QCommandLineOption kiosk("kiosk");
-    parser.addOptions({help, version, platform, full_screen, kiosk});
+    const QCommandLineOption catalogue("catalogue", QString(), "file");
+    parser.addOptions({help, version, platform, full_screen, kiosk, catalogue});
 
-    if (!parser.parse(Arguments(argc, argv))) {
+    const QStringList arguments = Arguments(argc, argv);
+    if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return {Usage_Failure("nieznana opcja " + parser.unknownOptionNames().first()), false};
-        return {Usage_Failure("opcja -platform wymaga nazwy wtyczki"), false}; // the only option with a value
+            return Ended(Usage_Failure("nieznana opcja " + parser.unknownOptionNames().first()));
+        // The other failure: an option that takes a value came last.
+        if (arguments.last().endsWith("catalogue"))
+            return Ended(Usage_Failure("opcja --catalogue wymaga nazwy pliku"));
+        return Ended(Usage_Failure("opcja -platform wymaga nazwy wtyczki"));
     }
     if (!parser.positionalArguments().isEmpty())
-        return {Usage_Failure("niepotrzebny argument " + parser.positionalArguments().first()), false};
+        return Ended(Usage_Failure("niepotrzebny argument " + parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         std::fputs(Help_Text, stdout);
-        return {0, false};
+        return Ended(0);
     }
     if (parser.isSet(version)) {
         std::printf("kramikon %s\n", KRAMIKON_VERSION);
-        return {0, false};
+        return Ended(0);
     }
+    if (parser.isSet(catalogue) && parser.value(catalogue).isEmpty())
+        return Ended(Usage_Failure("opcja --catalogue wymaga nazwy pliku"));
     Screen_Mode screen = Screen_Mode::Window;
     if (parser.isSet(kiosk))
         screen = Screen_Mode::Kiosk;
     else if (parser.isSet(full_screen))
         screen = Screen_Mode::Full_Screen;
-    return {std::nullopt, parser.isSet(platform), screen};
+    Command_Line line{std::nullopt, parser.isSet(platform), screen, std::nullopt};
+    if (parser.isSet(catalogue))
+        line.catalogue = QFile::encodeName(parser.value(catalogue)).toStdString();
+    return line;
 }

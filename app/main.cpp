@@ -6,7 +6,7 @@
 #include "app/display.h"
 #include "core/random.h"
 #include "core/stall.h"
-#include "data/folders.h"
+#include "data/class_set.h"
 #include "ui/game_start.h"
 #include "ui/qt_host.h"
 #include "ui/start_up.h"
@@ -37,10 +37,11 @@ void Follow_Desktop_Scale()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-// The folder the game's data lie in, found from where the program is.
-std::string Game_Folder()
+// The game's data, found from where the program is, with the puzzles of the
+// class's set or of the command line.
+Program_Folders Game_Folders(const std::optional<std::string>& catalogue)
 {
-    return Game_Folder_For(QCoreApplication::applicationDirPath().toStdString() + '/');
+    return Find_Folders(QCoreApplication::applicationDirPath().toStdString() + '/', Current_Environment(), catalogue);
 }
 
 } // namespace
@@ -66,7 +67,7 @@ int main(int argc, char* argv[])
         Show_Refusal(*refusal);
         return 1;
     }
-    const Program_Folders folders = Folders_Of(Game_Folder());
+    const Program_Folders folders = Game_Folders(command_line.catalogue);
     Qt_Host host(folders.Base_B);
     Random_Generator random(host.Clock_Seed());
     Stall stall(host, random, folders);

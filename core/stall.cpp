@@ -26,7 +26,7 @@ Stall::Stall(Host& host, Random_Generator& random, Program_Folders folders, Cons
     : host_(host), random_(random), folders_(std::move(folders)), settings_(settings)
 {
     // Named in errors even when it could not be read.
-    catalogue_.Path = folders_.Base_B + "A.eq";
+    catalogue_.Path = folders_.Catalogue;
 }
 
 void Stall::Load_Catalogue()
@@ -40,7 +40,7 @@ void Stall::Load_Catalogue()
 
 void Stall::Load_Level_Descriptions()
 {
-    IKupiec = Read_Merchant_Threshold(folders_.Base_B + "B.eq");
+    IKupiec = Read_Merchant_Threshold(folders_.Level_File);
 }
 
 void Stall::Open()

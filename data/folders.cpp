@@ -7,7 +7,8 @@ namespace fs = std::filesystem;
 
 Program_Folders Folders_Of(const std::string& program_folder)
 {
-    return {program_folder + "Base/", program_folder + "Work/", program_folder + "Sound/"};
+    const std::string base = program_folder + "Base/";
+    return {base, program_folder + "Work/", program_folder + "Sound/", base + "A.eq", base + "B.eq"};
 }
 
 namespace {

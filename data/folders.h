@@ -2,14 +2,19 @@
 
 #include <string>
 
-// The folders of a game installation. Each path ends in a separator.
+// The folders of a game installation, each path ending in a separator, and
+// the two puzzle files the game reads: the shipped ones, unless a class's own
+// set takes their place (data/class_set.h).
 struct Program_Folders {
-    std::string Base_B; // data: catalogue, level descriptions, picture store
+    std::string Base_B; // data: the shipped puzzle files, picture store
     std::string Base_W; // work: the exit marker
     std::string Base_S; // sound cues
+    std::string Catalogue;  // A.eq
+    std::string Level_File; // B.eq
 };
 
-// Folders next to `program_folder`, which ends in a separator.
+// Folders next to `program_folder`, which ends in a separator, with the
+// shipped puzzle files.
 Program_Folders Folders_Of(const std::string& program_folder);
 
 // The folder holding the game's Base/, Sound/ and Work/ for a program in

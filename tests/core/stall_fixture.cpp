@@ -12,7 +12,7 @@ Stall_Test::Stall_Test()
 
 void Stall_Test::Start()
 {
-    stall = std::make_unique<Stall>(host, random, Folders_Of(folder.Path()), settings);
+    stall = std::make_unique<Stall>(host, random, folders, settings);
     Do([this] { stall->Load_Catalogue(); });
     Do([this] { stall->Load_Level_Descriptions(); });
     Do([this] { stall->Open(); });

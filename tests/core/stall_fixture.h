@@ -36,5 +36,6 @@ protected:
     Game_Folder folder;
     Random_Generator random{2026};
     Construction_Settings settings;
+    Program_Folders folders = Folders_Of(folder.Path());
     std::unique_ptr<Stall> stall;
 };

@@ -92,6 +92,29 @@ TEST_F(Start_Up, Without_A_Catalogue_Every_Game_Names_The_Missing_File)
     EXPECT_FALSE(stall->Game_On());
 }
 
+TEST_F(Start_Up, Plays_The_Puzzle_Files_The_Folders_Name_And_Reports_Them_By_That_Name)
+{
+    // A class's set: one warm-up puzzle of three fruits, a threshold of 5.
+    folder.Write("Work/class_A.eq", Catalogue_Line({0, 3, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}) + "\n");
+    folder.Write("Work/class_B.eq", "    5\n");
+    folders.Catalogue = folder.Path() + "Work/class_A.eq";
+    folders.Level_File = folder.Path() + "Work/class_B.eq";
+    Start();
+    ASSERT_TRUE(host.errors.empty()) << host.errors[0];
+    EXPECT_EQ(stall->Merchant_Threshold(), 5);
+    Start_Game(Mode::Warm_Up, 0);
+    EXPECT_EQ(stall->Board().F_Count, 3);
+    EXPECT_EQ(stall->Game().G_Count, 1);
+
+    folder.Write("Work/class_A.eq", "  zly\n");
+    folder.Write("Work/class_B.eq", "");
+    host = Fake_Host();
+    Start();
+    ASSERT_EQ(host.errors.size(), 2u);
+    EXPECT_NE(host.errors[0].find(folder.Path() + "Work/class_A.eq"), std::string::npos) << host.errors[0];
+    EXPECT_NE(host.errors[1].find(folder.Path() + "Work/class_B.eq"), std::string::npos) << host.errors[1];
+}
+
 TEST_F(Start_Up, Without_A_Sound_Folder_No_Cue_Plays)
 {
     folder.Remove("Sound");

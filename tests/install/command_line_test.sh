@@ -33,11 +33,15 @@ expect 2 'nieznana opcja' --no-such-option
 expect 2 'nieznana opcja' -x
 expect 2 'niepotrzebny argument' some-file
 expect 2 'wymaga nazwy' -platform
+expect 2 'opcja --catalogue wymaga nazwy pliku' --catalogue
+expect 2 'opcja --catalogue wymaga nazwy pliku' --catalogue=
+expect 0 '--catalogue PLIK' --help
 expect 0 'kiosk' --help
 expect 0 'Ctrl+N' --help
 expect 1 'xvfb-run'
 expect 1 'xvfb-run' --fullscreen
 expect 1 'xvfb-run' --kiosk
+expect 1 'xvfb-run' --catalogue set.eq
 
 # Displays that are named but do not answer: a Wayland socket nobody listens
 # on (in $XDG_RUNTIME_DIR), an X display without a server.

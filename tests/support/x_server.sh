@@ -30,18 +30,25 @@ start_x_server() {
 }
 
 # wait_for_game_window
-#   waits until the game's window is up and its splash, the first window it
-#   shows, which fades in 2.5 s, is gone; gives the game's window the
-#   keyboard and sets game_window, or returns 1 after 40 s.
+#   waits until the game's window is up and its splash, which fades in
+#   2.5 s, is gone; gives the game's window the keyboard and sets
+#   game_window, or returns 1 after 40 s. Both windows may map within the
+#   same moment, so the splash is told by its window type, not by order.
 wait_for_game_window() {
     game_window=
-    x_splash=
     x_tries=0
     while [ -z "$game_window" ] && [ $x_tries -lt 400 ]; do
-        x_visible=$(xdotool search --onlyvisible --name '^Kramikon$' 2>/dev/null)
-        [ -z "$x_splash" ] && x_splash=$(echo "$x_visible" | head -1)
-        if [ -n "$x_splash" ] && [ "$(echo "$x_visible" | grep -c .)" -eq 1 ] && [ "$x_visible" != "$x_splash" ]; then
-            game_window=$x_visible
+        x_splash_up=
+        x_normal=
+        for x_window in $(xdotool search --onlyvisible --name '^Kramikon$' 2>/dev/null); do
+            case "$(xprop -id "$x_window" _NET_WM_WINDOW_TYPE 2>/dev/null)" in
+                *OVERRIDE*) x_splash_up=yes ;;
+                *_NET_WM_WINDOW_TYPE_NORMAL*) x_normal="$x_normal $x_window" ;;
+            esac
+        done
+        # One main window, the splash gone.
+        if [ -z "$x_splash_up" ] && [ "$(echo $x_normal | wc -w)" -eq 1 ]; then
+            game_window=$(echo $x_normal)
         fi
         x_tries=$((x_tries + 1))
         sleep 0.1

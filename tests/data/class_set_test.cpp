@@ -1,0 +1,167 @@
+#include "data/class_set.h"
+
+#include "data/catalogue_file.h"
+#include "data/error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch tree: the game's program folder with its shipped Base/, a home,
+// a user's data folder and two school data folders, with a class's files
+// written per case.
+class Class_Set : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = fs::temp_directory_path() /
+                ("kramikon_class_set_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "game" / "Base");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    std::string At(const std::string& relative) const { return (root_ / relative).string(); }
+    void Write(const std::string& relative) const
+    {
+        fs::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative) << "    0\n";
+    }
+    std::string Game() const { return At("game") + "/"; }
+    Program_Folders Shipped() const { return Folders_Of(Game()); }
+    // The user's folder, then the two school folders.
+    Data_Environment Environment() const
+    {
+        return {At("home"), At("user"), At("school1") + ":" + At("school2")};
+    }
+
+    fs::path root_;
+};
+
+TEST_F(Class_Set, Each_File_Comes_From_The_First_Folder_That_Has_It)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> written;
+        std::optional<std::string> catalogue_option;
+        const char* catalogue; // relative to the scratch root; "" for the shipped one
+        const char* level_file;
+    };
+    const std::string shipped_catalogue = "game/Base/A.eq", shipped_levels = "game/Base/B.eq";
+    const Case cases[] = {
+        {"no class set", {}, std::nullopt, "", ""},
+        {"the user's catalogue", {"user/kramikon/Base/A.eq"}, std::nullopt, "user/kramikon/Base/A.eq", ""},
+        {"the school's level file", {"school1/kramikon/Base/B.eq"}, std::nullopt, "", "school1/kramikon/Base/B.eq"},
+        {"the user's before the school's",
+         {"user/kramikon/Base/A.eq", "school1/kramikon/Base/A.eq"}, std::nullopt, "user/kramikon/Base/A.eq", ""},
+        {"file by file: the user's catalogue, the school's level file",
+         {"user/kramikon/Base/A.eq", "school1/kramikon/Base/A.eq", "school2/kramikon/Base/B.eq"}, std::nullopt,
+         "user/kramikon/Base/A.eq", "school2/kramikon/Base/B.eq"},
+        {"school folders in their order",
+         {"school2/kramikon/Base/A.eq", "school1/kramikon/Base/A.eq"}, std::nullopt, "school1/kramikon/Base/A.eq",
+         ""},
+        {"the command line before every folder", {"user/kramikon/Base/A.eq", "user/kramikon/Base/B.eq"},
+         std::string("set.eq"), "set.eq", "user/kramikon/Base/B.eq"},
+        {"a file elsewhere in the folder is none of the game's", {"user/kramikon/A.eq", "user/Base/A.eq"},
+         std::nullopt, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "game" / "Base");
+        for (const char* file : c.written)
+            Write(file);
+        const std::optional<std::string> option =
+            c.catalogue_option ? std::optional<std::string>(At(*c.catalogue_option)) : std::nullopt;
+        const Program_Folders folders = With_Class_Set(Shipped(), Environment(), option);
+        EXPECT_EQ(folders.Catalogue, At(*c.catalogue ? c.catalogue : shipped_catalogue));
+        EXPECT_EQ(folders.Level_File, At(*c.level_file ? c.level_file : shipped_levels));
+        // Pictures and sounds stay the shipped ones.
+        EXPECT_EQ(folders.Base_B, Game() + "Base/");
+        EXPECT_EQ(folders.Base_S, Game() + "Sound/");
+    }
+}
+
+TEST(Class_Set_Folders, From_The_Variables_Set_Empty_Relative_Or_Unset)
+{
+    struct Case {
+        const char* what;
+        Data_Environment environment;
+        std::vector<std::string> folders;
+    };
+    const std::vector<std::string> defaults = {"/usr/local/share/kramikon/Base/", "/usr/share/kramikon/Base/"};
+    auto with_defaults = [&](std::vector<std::string> first) {
+        first.insert(first.end(), defaults.begin(), defaults.end());
+        return first;
+    };
+    const Case cases[] = {
+        {"all set", {"/h", "/d/", "/s1:/s2"}, {"/d/kramikon/Base/", "/s1/kramikon/Base/", "/s2/kramikon/Base/"}},
+        {"no data home: the one in the home", {"/h", std::nullopt, "/s"},
+         {"/h/.local/share/kramikon/Base/", "/s/kramikon/Base/"}},
+        {"an empty data home", {"/h", "", "/s"}, {"/h/.local/share/kramikon/Base/", "/s/kramikon/Base/"}},
+        {"a relative data home", {"/h", "data", "/s"}, {"/h/.local/share/kramikon/Base/", "/s/kramikon/Base/"}},
+        {"no home either: no user's folder", {std::nullopt, std::nullopt, "/s"}, {"/s/kramikon/Base/"}},
+        {"an empty home", {"", "", "/s"}, {"/s/kramikon/Base/"}},
+        {"no data dirs: the defaults", {"/h", "/d", std::nullopt}, with_defaults({"/d/kramikon/Base/"})},
+        {"empty data dirs: the defaults", {"/h", "/d", ""}, with_defaults({"/d/kramikon/Base/"})},
+        {"empty and relative entries passed over", {"/h", "/d", "::rel:/s1::/s2/:"},
+         {"/d/kramikon/Base/", "/s1/kramikon/Base/", "/s2/kramikon/Base/"}},
+        {"nothing set at all", {}, defaults},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Class_Set_Folders(c.environment), c.folders);
+    }
+}
+
+TEST_F(Class_Set, A_Teachers_File_That_Cannot_Be_Read_Is_Taken_And_Reported)
+{
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& path);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& path) { fs::create_directories(path); }, "jest folder"},
+        {"a link to nothing", [](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone", path); },
+         "Nie ma pliku"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_ / "user");
+        fs::create_directories(root_ / "user" / "kramikon" / "Base");
+        Write("school1/kramikon/Base/A.eq");
+        const std::string teachers = At("user/kramikon/Base/A.eq");
+        c.make(teachers);
+        const Program_Folders folders = With_Class_Set(Shipped(), Environment(), std::nullopt);
+        ASSERT_EQ(folders.Catalogue, teachers);
+        try {
+            Read_Catalogue(folders.Catalogue);
+            ADD_FAILURE() << "read";
+        } catch (const Kramikon_Error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(teachers), std::string::npos) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+    }
+}
+
+TEST_F(Class_Set, The_Shipped_Folder_Met_In_The_Search_Is_No_Class_Set)
+{
+    // An installation in /usr/local: its share/ is also a school data folder.
+    fs::create_directories(root_ / "prefix" / "bin");
+    Write("prefix/share/kramikon/Base/A.eq");
+    Write("school2/kramikon/Base/A.eq");
+    const Data_Environment environment{std::nullopt, std::nullopt, At("prefix/share") + ":" + At("school2")};
+    const Program_Folders folders = Find_Folders(At("prefix/bin") + "/", environment, std::nullopt);
+    EXPECT_EQ(folders.Base_B, At("prefix/share/kramikon") + "/Base/");
+    EXPECT_EQ(folders.Catalogue, At("school2/kramikon/Base/A.eq"));
+    EXPECT_EQ(folders.Level_File, folders.Base_B + "B.eq");
+}
+
+} // namespace

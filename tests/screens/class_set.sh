@@ -1,0 +1,111 @@
+#!/bin/sh
+# A class's own puzzle set on the real program: a set made by
+# kramikon-teacher, in the user's data folder, is played with the keyboard
+# (its first warm-up puzzle has three customers, the shipped one two);
+# --catalogue takes the place of that folder's set; a teacher's file that
+# cannot be read, and a --catalogue file that is not there, get the error
+# naming them.
+#   class_set.sh PROGRAM TEACHER_PROGRAM
+set -u
+. "$(dirname "$0")/../support/x_server.sh"
+program=$1
+teacher=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/kramikon_class_XXXXXX")
+x_server_pid=
+program_pid=
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+start_x_server 1024x768 "$work" || exit 1
+echo "Xft.dpi: 96" | xrdb -nocpp -merge
+
+# The teacher's set: a generated one, with a three-fruit line of warm-up
+# level 5 copied in front as the first puzzle of warm-up level 1.
+"$teacher" generate --seed 7 --out "$work/generated.eq" || exit 1
+mkdir -p "$work/data/kramikon/Base" "$work/school"
+three=$(awk 'substr($0, 1, 5) + 0 == 4 && substr($0, 6, 5) + 0 == 3' "$work/generated.eq" | head -1)
+[ -n "$three" ] || { echo "the generated set has no three-fruit line on warm-up level 5"; exit 1; }
+{ echo "    0${three#    4}"; cat "$work/generated.eq"; } >"$work/three_first.eq"
+
+# start_game [OPTION...]: the program on the scratch data folders, its output in $work/log.
+start_game() {
+    HOME=$work XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/school QT_QPA_PLATFORM=xcb \
+        "$program" "$@" >"$work/log" 2>&1 &
+    program_pid=$!
+}
+stop_game() {
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    program_pid=
+}
+colour_at() {
+    import -window "$game_window" "$work/shot.png"
+    convert "$work/shot.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6
+}
+# wait_for X Y COLOUR: up to 10 s for the board's pixel to turn COLOUR.
+wait_for() {
+    tries=0
+    while [ "$(colour_at "$1" "$2")" != "$3" ] && [ $tries -lt 50 ]; do
+        tries=$((tries + 1))
+        sleep 0.2
+    done
+    [ "$(colour_at "$1" "$2")" = "$3" ]
+}
+# wait_for_message TEXT: up to 40 s for an error box's line on stderr.
+wait_for_message() {
+    tries=0
+    while ! grep -qF "Kramikon: $1" "$work/log" && [ $tries -lt 400 ]; do
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    grep -qF "Kramikon: $1" "$work/log"
+}
+# The middles of the first and the third price row's box, and of the third
+# customer's first piece.
+first_price="725 121"
+third_price="725 241"
+third_piece="43 235"
+row_green=D9F2DF
+failed=0
+
+# 1. The user's set, played with the keyboard.
+cp "$work/three_first.eq" "$work/data/kramikon/Base/A.eq"
+start_game
+wait_for_game_window || { echo "no game window"; cat "$work/log"; exit 1; }
+xdotool key Return
+sleep 0.3
+xdotool key ctrl+n
+wait_for $third_price FFFFFF || { echo "no third price row: the teacher's set was not played"; failed=1; }
+piece=$(colour_at $third_piece)
+[ "$piece" != "$row_green" ] || { echo "the third customer's basket is empty"; failed=1; }
+for round in 1 2 3; do
+    xdotool key --delay 30 1 2 3 4 5 6 7 8 9
+done
+wait_for $third_price $row_green || { echo "the third price is not found"; failed=1; }
+xdotool key Return
+wait_for $first_price FFFFFF || { echo "no next puzzle after Enter"; failed=1; }
+stop_game
+[ $failed -eq 0 ] && echo "played the teacher's three-customer puzzle"
+
+# 2. --catalogue before the user's set, here the generated set whose first
+# warm-up puzzle has two customers.
+cp "$work/generated.eq" "$work/data/kramikon/Base/A.eq"
+start_game --catalogue "$work/three_first.eq"
+wait_for_game_window || { echo "no game window with --catalogue"; cat "$work/log"; exit 1; }
+xdotool key Return
+sleep 0.3
+xdotool key ctrl+n
+wait_for $third_price FFFFFF || { echo "--catalogue was not played"; failed=1; }
+stop_game
+
+# 3. Files that cannot be read get the box naming them.
+rm "$work/data/kramikon/Base/A.eq"
+mkdir "$work/data/kramikon/Base/A.eq"
+start_game
+wait_for_message "W miejscu pliku $work/data/kramikon/Base/A.eq jest folder." ||
+    { echo "no error naming the teacher's folder:"; cat "$work/log"; failed=1; }
+stop_game
+rmdir "$work/data/kramikon/Base/A.eq"
+start_game --catalogue "$work/no_such.eq"
+wait_for_message "Nie ma pliku $work/no_such.eq." ||
+    { echo "no error naming the missing --catalogue file:"; cat "$work/log"; failed=1; }
+stop_game
+exit $failed
