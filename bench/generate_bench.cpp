@@ -31,7 +31,7 @@ BENCHMARK(Generate_Whole_Catalogue)->UseManualTime()->Unit(benchmark::kMilliseco
 void Check_Whole_Catalogue(benchmark::State& state)
 {
     std::vector<std::string> lines;
-    for (const Puzzle& puzzle : Generate_Catalogue(1))
+    for (const Catalogue_Entry& puzzle : Generate_Catalogue(1))
         lines.push_back(Catalogue_Text_Line(puzzle));
     for (auto _ : state)
         benchmark::DoNotOptimize(Check_Catalogue(lines));

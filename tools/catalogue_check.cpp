@@ -39,7 +39,7 @@ void Print_Findings(const std::string& path, const std::vector<Finding>& finding
     }
 }
 
-void Print_Summary(const std::vector<Puzzle>& puzzles)
+void Print_Summary(const std::vector<Catalogue_Entry>& puzzles)
 {
     std::printf("Kroki: najmniej kroków, w których dziecko znajdzie wszystkie ceny bez ułamków. Krok to odczytanie\n"
                 "ceny z koszyka z jednym nieznanym owocem, odjęcie koszyka (raz lub kilka razy) od większego, dodanie\n"

@@ -21,9 +21,9 @@ constexpr long Most_Draws = 2'000'000;
 
 // A basket's counts are drawn up to a ceiling drawn first, so that puzzles of
 // small counts come up about as often as those of big ones.
-Puzzle Draw_Puzzle(const Level_Recipe& recipe, Seeded_Random& random)
+Catalogue_Entry Draw_Puzzle(const Level_Recipe& recipe, Seeded_Random& random)
 {
-    Puzzle puzzle;
+    Catalogue_Entry puzzle;
     puzzle.Kinds = recipe.Kinds;
     const int ceiling = recipe.Least_Ceiling + random.Below(recipe.Largest_Count - recipe.Least_Ceiling + 1);
     for (int customer = 0; customer < recipe.Kinds; ++customer)
@@ -32,7 +32,7 @@ Puzzle Draw_Puzzle(const Level_Recipe& recipe, Seeded_Random& random)
     return puzzle;
 }
 
-bool Playable(const Puzzle& puzzle)
+bool Playable(const Catalogue_Entry& puzzle)
 {
     for (int customer = 0; customer < puzzle.Kinds; ++customer) {
         const Basket& basket = puzzle.Baskets[customer];
@@ -44,7 +44,7 @@ bool Playable(const Puzzle& puzzle)
 }
 
 struct Rated {
-    Puzzle Item;
+    Catalogue_Entry Item;
     int Difficulty = 0;
 };
 
@@ -91,7 +91,7 @@ private:
 // The puzzle's difficulty when the level still wants a puzzle of it.
 // The search is bounded by what is still wanted: searches of five operations
 // that find nothing are what make the riddles slow.
-std::optional<int> Wanted_Difficulty(const Puzzle& puzzle, const Level_Recipe& recipe, const Wanted& wanted)
+std::optional<int> Wanted_Difficulty(const Catalogue_Entry& puzzle, const Level_Recipe& recipe, const Wanted& wanted)
 {
     const int points = Points_Besides_Operations(puzzle);
     std::optional<int> most = wanted.Most_Operations_For(points);
@@ -115,7 +115,7 @@ std::vector<Rated> Fill_Level(int level, const Level_Recipe& recipe, Seeded_Rand
         if (draws == Most_Draws)
             throw Kramikon_Error("Nie udało się ułożyć zagadek poziomu " + Level_Name(level) +
                                  "; spróbuj innego ziarna.");
-        Puzzle puzzle = Draw_Puzzle(recipe, random);
+        Catalogue_Entry puzzle = Draw_Puzzle(recipe, random);
         puzzle.Level = level;
         if (!Playable(puzzle) || !Fits_Baskets(puzzle, recipe) || taken.count(Canonical_Baskets(puzzle)) > 0)
             continue;
@@ -134,10 +134,10 @@ std::vector<Rated> Fill_Level(int level, const Level_Recipe& recipe, Seeded_Rand
 
 } // namespace
 
-std::vector<Puzzle> Generate_Catalogue(std::uint64_t seed)
+std::vector<Catalogue_Entry> Generate_Catalogue(std::uint64_t seed)
 {
     Seeded_Random random(seed);
-    std::vector<Puzzle> catalogue;
+    std::vector<Catalogue_Entry> catalogue;
     for (int level = 0; level < Level_Count; ++level)
         for (const Rated& drawn : Fill_Level(level, Level_Recipes()[level], random)) {
             catalogue.push_back(drawn.Item);
@@ -146,7 +146,7 @@ std::vector<Puzzle> Generate_Catalogue(std::uint64_t seed)
     return catalogue;
 }
 
-std::string Catalogue_Text_Line(const Puzzle& puzzle)
+std::string Catalogue_Text_Line(const Catalogue_Entry& puzzle)
 {
     std::array<int, Field_Count> fields{};
     fields[Level_Field] = puzzle.Level;

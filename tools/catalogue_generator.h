@@ -14,7 +14,7 @@
 // The puzzles in catalogue order, their Line numbered from 1. Throws
 // Kramikon_Error in the unlikely case that a level cannot be filled within
 // the draws allowed (see catalogue_generator.cpp).
-std::vector<Puzzle> Generate_Catalogue(std::uint64_t seed);
+std::vector<Catalogue_Entry> Generate_Catalogue(std::uint64_t seed);
 
 // The catalogue line of a puzzle, in the fixed columns the game reads.
-std::string Catalogue_Text_Line(const Puzzle& puzzle);
+std::string Catalogue_Text_Line(const Catalogue_Entry& puzzle);

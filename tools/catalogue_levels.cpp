@@ -10,7 +10,7 @@
 namespace {
 
 struct Level_Lines {
-    std::vector<const Puzzle*> Puzzles; // in catalogue order
+    std::vector<const Catalogue_Entry*> Puzzles; // in catalogue order
     long Difficulty_Sum = 0;
 };
 
@@ -36,8 +36,8 @@ double Mean(const Level_Lines& level)
 void Check_Rising(int level, const Level_Lines& lines, std::vector<Finding>& findings)
 {
     for (std::size_t i = 1; i < lines.Puzzles.size(); ++i) {
-        const Puzzle& before = *lines.Puzzles[i - 1];
-        const Puzzle& puzzle = *lines.Puzzles[i];
+        const Catalogue_Entry& before = *lines.Puzzles[i - 1];
+        const Catalogue_Entry& puzzle = *lines.Puzzles[i];
         int was = Difficulty(before);
         int is = Difficulty(puzzle);
         if (is >= was)
@@ -69,7 +69,7 @@ void Check_Climbing(int level, const Level_Lines& below, const Level_Lines& line
 
 } // namespace
 
-std::array<Basket, 3> Canonical_Baskets(const Puzzle& puzzle)
+std::array<Basket, 3> Canonical_Baskets(const Catalogue_Entry& puzzle)
 {
     std::array<int, 3> columns{0, 1, 2};
     std::array<Basket, 3> best{};
@@ -87,10 +87,10 @@ std::array<Basket, 3> Canonical_Baskets(const Puzzle& puzzle)
     return best;
 }
 
-std::vector<Finding> Check_Level_Order(const std::vector<Puzzle>& puzzles)
+std::vector<Finding> Check_Level_Order(const std::vector<Catalogue_Entry>& puzzles)
 {
     std::array<Level_Lines, Level_Count> levels;
-    for (const Puzzle& puzzle : puzzles) {
+    for (const Catalogue_Entry& puzzle : puzzles) {
         if (puzzle.Level < 0 || puzzle.Level >= Level_Count)
             continue;
         levels[puzzle.Level].Puzzles.push_back(&puzzle);

@@ -12,7 +12,7 @@ namespace {
 
 struct Line_Verdict {
     std::optional<int> Level; // set when the level field reads and is in range
-    std::optional<Puzzle> Read;
+    std::optional<Catalogue_Entry> Read;
     std::vector<std::string> Reasons;
 };
 
@@ -47,7 +47,7 @@ void Check_Ranges(const Catalogue_Puzzle& read, std::vector<std::string>& reason
         }
 }
 
-void Check_Baskets(const Puzzle& puzzle, std::vector<std::string>& reasons)
+void Check_Baskets(const Catalogue_Entry& puzzle, std::vector<std::string>& reasons)
 {
     for (int customer = 0; customer < puzzle.Kinds; ++customer) {
         const Basket& basket = puzzle.Baskets[customer];
@@ -85,13 +85,13 @@ Line_Verdict Check_Line(const std::string& line, int number)
     Check_Ranges(read, verdict.Reasons);
     if (!verdict.Level || read.Kinds < Least_Kinds || read.Kinds > Most_Kinds)
         return verdict;
-    verdict.Read = Puzzle{number, read.Level, read.Kinds, read.Counts};
+    verdict.Read = Catalogue_Entry{number, read.Level, read.Kinds, read.Counts};
     Check_Baskets(*verdict.Read, verdict.Reasons);
     return verdict;
 }
 
 // Equal for lines that show the same customers in the same order.
-auto Shown(const Puzzle& puzzle)
+auto Shown(const Catalogue_Entry& puzzle)
 {
     std::array<Basket, 3> baskets{};
     std::copy_n(puzzle.Baskets.begin(), puzzle.Kinds, baskets.begin());
@@ -99,12 +99,12 @@ auto Shown(const Puzzle& puzzle)
 }
 
 // Equal for puzzles the child would see as the same, whatever the unshown customer holds.
-auto Same_Puzzle_Key(const Puzzle& puzzle)
+auto Same_Puzzle_Key(const Catalogue_Entry& puzzle)
 {
     return std::make_tuple(puzzle.Level, puzzle.Kinds, Canonical_Baskets(puzzle));
 }
 
-std::string Repeat_Reason(const Puzzle& earlier, const Puzzle& puzzle)
+std::string Repeat_Reason(const Catalogue_Entry& earlier, const Catalogue_Entry& puzzle)
 {
     std::string reason = "ta sama zagadka co w wierszu " + std::to_string(earlier.Line) + " tego samego poziomu";
     if (Shown(earlier) != Shown(puzzle))
@@ -118,7 +118,7 @@ Catalogue_Check Check_Catalogue(const std::vector<std::string>& lines)
 {
     Catalogue_Check check;
     std::array<bool, Level_Count> present{};
-    std::map<decltype(Same_Puzzle_Key(Puzzle())), Puzzle> first_seen;
+    std::map<decltype(Same_Puzzle_Key(Catalogue_Entry())), Catalogue_Entry> first_seen;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         int number = static_cast<int>(index) + 1;
         Line_Verdict verdict = Check_Line(lines[index], number);
@@ -164,7 +164,7 @@ Descriptions_Check Check_Level_Descriptions(const std::vector<std::string>& line
     return check;
 }
 
-bool Counts_In_Range(const Puzzle& puzzle)
+bool Counts_In_Range(const Catalogue_Entry& puzzle)
 {
     for (int customer = 0; customer < puzzle.Kinds; ++customer)
         for (int count : puzzle.Baskets[customer])

@@ -14,7 +14,9 @@
 
 using Basket = Basket_Counts;
 
-struct Puzzle {
+// A line of the catalogue as these rules see it: counts only. Named apart
+// from the game's Puzzle (core/puzzle.h), which kramikon-teacher links too.
+struct Catalogue_Entry {
     int Line = 0;                    // 1-based line of the catalogue
     int Level = 0;
     int Kinds = 0;                   // fruit kinds, also the customers shown
@@ -28,7 +30,7 @@ struct Finding {
 };
 
 struct Catalogue_Check {
-    std::vector<Puzzle> Puzzles; // the lines that broke no rule of their own
+    std::vector<Catalogue_Entry> Puzzles; // the lines that broke no rule of their own
     std::vector<Finding> Findings;
 };
 
@@ -44,7 +46,7 @@ struct Descriptions_Check {
 // average at least as hard as the one below it.
 Catalogue_Check Check_Catalogue(const std::vector<std::string>& lines);
 // The two order rules of Check_Catalogue alone, for puzzles in catalogue order.
-std::vector<Finding> Check_Level_Order(const std::vector<Puzzle>& puzzles);
+std::vector<Finding> Check_Level_Order(const std::vector<Catalogue_Entry>& puzzles);
 
 Descriptions_Check Check_Level_Descriptions(const std::vector<std::string>& lines);
 
@@ -55,14 +57,14 @@ std::vector<Finding> Check_Help_Threshold(const std::vector<std::string>& help_l
 bool Has_Errors(const std::vector<Finding>& findings);
 
 // Every count of a shown customer is 0 … Basket_Places.
-bool Counts_In_Range(const Puzzle& puzzle);
+bool Counts_In_Range(const Catalogue_Entry& puzzle);
 
 // Determinant of the counts of the customers shown (Kinds x Kinds).
-int Determinant(const Puzzle& puzzle);
+int Determinant(const Catalogue_Entry& puzzle);
 
 // The puzzle as the child sees it, whatever order its customers and fruit
 // columns come in: equal for two lines that differ only by such swaps.
-std::array<Basket, 3> Canonical_Baskets(const Puzzle& puzzle);
+std::array<Basket, 3> Canonical_Baskets(const Catalogue_Entry& puzzle);
 
 // The longest search Solving_Steps makes, in basket operations.
 constexpr int Most_Operations = 5;
@@ -73,17 +75,17 @@ constexpr int Most_Operations = 5;
 // or one twice, up to 16 pieces; divide a basket whose counts share a divisor).
 // No value when more than `most_operations` operations would be needed; a
 // smaller bound only makes the search give up sooner.
-std::optional<int> Solving_Steps(const Puzzle& puzzle, int most_operations = Most_Operations);
+std::optional<int> Solving_Steps(const Catalogue_Entry& puzzle, int most_operations = Most_Operations);
 
 // How hard a puzzle is, in points: 1 per price to find, 2 per basket operation
 // Solving_Steps needs (Most_Operations + 1 when it finds no path), 1 when no
 // shown basket holds a single kind (no price can be read at once), 1 when a
 // basket holds 2 or more pieces of one kind (a division), 1 when a basket
 // holds 5 or more pieces (its total can pass 40 zł).
-int Difficulty(const Puzzle& puzzle);
+int Difficulty(const Catalogue_Entry& puzzle);
 constexpr int Points_Per_Operation = 2;
 // The points of Difficulty besides those of the operations: no search needed.
-int Points_Besides_Operations(const Puzzle& puzzle);
+int Points_Besides_Operations(const Catalogue_Entry& puzzle);
 
 struct Level_Summary {
     int Puzzles = 0;
@@ -97,4 +99,4 @@ struct Level_Summary {
     double Mean_Basket = 0;      // pieces per shown basket
 };
 
-std::array<Level_Summary, Level_Count> Summarise(const std::vector<Puzzle>& puzzles);
+std::array<Level_Summary, Level_Count> Summarise(const std::vector<Catalogue_Entry>& puzzles);

@@ -85,7 +85,7 @@ std::vector<Basket> Next_Baskets(const std::vector<Basket>& rows)
 
 } // namespace
 
-int Determinant(const Puzzle& puzzle)
+int Determinant(const Catalogue_Entry& puzzle)
 {
     const std::array<Basket, 3>& m = puzzle.Baskets;
     if (puzzle.Kinds == 2)
@@ -94,7 +94,7 @@ int Determinant(const Puzzle& puzzle)
            + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
-std::optional<int> Solving_Steps(const Puzzle& puzzle, int most_operations)
+std::optional<int> Solving_Steps(const Catalogue_Entry& puzzle, int most_operations)
 {
     if (!Counts_In_Range(puzzle))
         return std::nullopt;
@@ -133,14 +133,14 @@ std::optional<int> Solving_Steps(const Puzzle& puzzle, int most_operations)
     return std::nullopt;
 }
 
-int Difficulty(const Puzzle& puzzle)
+int Difficulty(const Catalogue_Entry& puzzle)
 {
     std::optional<int> steps = Solving_Steps(puzzle);
     int operations = steps ? *steps - puzzle.Kinds : Most_Operations + 1;
     return Points_Besides_Operations(puzzle) + Points_Per_Operation * operations;
 }
 
-int Points_Besides_Operations(const Puzzle& puzzle)
+int Points_Besides_Operations(const Catalogue_Entry& puzzle)
 {
     bool single_kind = false;
     int most_of_a_kind = 0;
@@ -154,12 +154,12 @@ int Points_Besides_Operations(const Puzzle& puzzle)
     return puzzle.Kinds + (single_kind ? 0 : 1) + (most_of_a_kind >= 2 ? 1 : 0) + (most_pieces >= 5 ? 1 : 0);
 }
 
-std::array<Level_Summary, Level_Count> Summarise(const std::vector<Puzzle>& puzzles)
+std::array<Level_Summary, Level_Count> Summarise(const std::vector<Catalogue_Entry>& puzzles)
 {
     std::array<Level_Summary, Level_Count> summaries{};
     std::array<int, Level_Count> solved{};
     std::array<int, Level_Count> baskets{};
-    for (const Puzzle& puzzle : puzzles) {
+    for (const Catalogue_Entry& puzzle : puzzles) {
         if (puzzle.Level < 0 || puzzle.Level >= Level_Count)
             continue;
         Level_Summary& summary = summaries[puzzle.Level];

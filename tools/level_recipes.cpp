@@ -6,13 +6,13 @@
 
 namespace {
 
-int Kinds_In(const Puzzle& puzzle, int customer)
+int Kinds_In(const Catalogue_Entry& puzzle, int customer)
 {
     const Basket& basket = puzzle.Baskets[customer];
     return static_cast<int>(std::count_if(basket.begin(), basket.begin() + puzzle.Kinds, [](int n) { return n != 0; }));
 }
 
-int Kinds_Differing(const Puzzle& puzzle, int a, int b)
+int Kinds_Differing(const Catalogue_Entry& puzzle, int a, int b)
 {
     int differing = 0;
     for (int kind = 0; kind < puzzle.Kinds; ++kind)
@@ -28,7 +28,7 @@ bool Holds(const Basket& bigger, const Basket& smaller)
     return true;
 }
 
-bool Has_Single_Kind_Customer(const Puzzle& puzzle)
+bool Has_Single_Kind_Customer(const Catalogue_Entry& puzzle)
 {
     for (int customer = 0; customer < puzzle.Kinds; ++customer)
         if (Kinds_In(puzzle, customer) == 1)
@@ -36,7 +36,7 @@ bool Has_Single_Kind_Customer(const Puzzle& puzzle)
     return false;
 }
 
-bool Has_Customers_One_Fruit_Apart(const Puzzle& puzzle)
+bool Has_Customers_One_Fruit_Apart(const Catalogue_Entry& puzzle)
 {
     for (int a = 0; a < puzzle.Kinds; ++a)
         for (int b = a + 1; b < puzzle.Kinds; ++b)
@@ -45,7 +45,7 @@ bool Has_Customers_One_Fruit_Apart(const Puzzle& puzzle)
     return false;
 }
 
-bool Has_Basket_Holding_Another(const Puzzle& puzzle)
+bool Has_Basket_Holding_Another(const Catalogue_Entry& puzzle)
 {
     for (int a = 0; a < puzzle.Kinds; ++a)
         for (int b = 0; b < puzzle.Kinds; ++b)
@@ -59,7 +59,7 @@ bool Meets(Rule rule, bool present)
     return rule == Rule::Any || present == (rule == Rule::Required);
 }
 
-bool Meets(Nesting nesting, const Puzzle& puzzle)
+bool Meets(Nesting nesting, const Catalogue_Entry& puzzle)
 {
     return nesting == Nesting::Any || Has_Basket_Holding_Another(puzzle) == (nesting == Nesting::Holds);
 }
@@ -111,7 +111,7 @@ int Puzzle_Count(const Level_Recipe& recipe)
                            [](int sum, const Difficulty_Share& share) { return sum + share.Puzzles; });
 }
 
-bool Fits_Baskets(const Puzzle& puzzle, const Level_Recipe& recipe)
+bool Fits_Baskets(const Catalogue_Entry& puzzle, const Level_Recipe& recipe)
 {
     if (puzzle.Kinds != recipe.Kinds)
         return false;

@@ -47,4 +47,4 @@ int Puzzle_Count(const Level_Recipe& recipe);
 // Whether the customers' baskets stand as the recipe asks: its kinds, its
 // rules and nesting, and no count above Largest_Count. The operations are left
 // to the generator, which knows which it still needs.
-bool Fits_Baskets(const Puzzle& puzzle, const Level_Recipe& recipe);
+bool Fits_Baskets(const Catalogue_Entry& puzzle, const Level_Recipe& recipe);

@@ -36,10 +36,10 @@ std::uint64_t Fresh_Seed()
     return drawn ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-std::string Catalogue_Text(const std::vector<Puzzle>& puzzles)
+std::string Catalogue_Text(const std::vector<Catalogue_Entry>& puzzles)
 {
     std::string text;
-    for (const Puzzle& puzzle : puzzles)
+    for (const Catalogue_Entry& puzzle : puzzles)
         text += Catalogue_Text_Line(puzzle) + "\n";
     return text;
 }
@@ -75,7 +75,7 @@ std::optional<std::uint64_t> Choose_Seed(const QCommandLineParser& parser, const
 
 int Generate(std::uint64_t seed, std::FILE* stream, const std::string& where)
 {
-    std::vector<Puzzle> puzzles;
+    std::vector<Catalogue_Entry> puzzles;
     try {
         puzzles = Generate_Catalogue(seed);
     } catch (const Kramikon_Error& error) {

@@ -57,17 +57,17 @@ std::vector<std::string> With_Level(int level, const std::vector<std::string>& p
     return lines;
 }
 
-Puzzle Two(Basket first, Basket second)
+Catalogue_Entry Two(Basket first, Basket second)
 {
-    Puzzle puzzle;
+    Catalogue_Entry puzzle;
     puzzle.Kinds = 2;
     puzzle.Baskets = {first, second, Basket{}};
     return puzzle;
 }
 
-Puzzle Three(Basket first, Basket second, Basket third)
+Catalogue_Entry Three(Basket first, Basket second, Basket third)
 {
-    Puzzle puzzle;
+    Catalogue_Entry puzzle;
     puzzle.Kinds = 3;
     puzzle.Baskets = {first, second, third};
     return puzzle;
@@ -202,7 +202,7 @@ TEST(Catalogue_Rules, Difficulty_Adds_Prices_Operations_And_Numbers)
 {
     struct Case {
         const char* what;
-        Puzzle puzzle;
+        Catalogue_Entry puzzle;
         int difficulty;
     };
     const Case cases[] = {
@@ -224,9 +224,9 @@ TEST(Catalogue_Rules, Difficulty_Adds_Prices_Operations_And_Numbers)
 
 TEST(Catalogue_Rules, Canonical_Baskets_Ignore_Order_Of_Customers_And_Columns)
 {
-    Puzzle puzzle = Three({1, 2, 0}, {0, 3, 1}, {2, 0, 4});
-    Puzzle reordered = Three({4, 0, 2}, {0, 2, 1}, {1, 3, 0}); // columns reversed, customers turned
-    Puzzle other = Three({1, 2, 0}, {0, 3, 1}, {2, 0, 3});
+    Catalogue_Entry puzzle = Three({1, 2, 0}, {0, 3, 1}, {2, 0, 4});
+    Catalogue_Entry reordered = Three({4, 0, 2}, {0, 2, 1}, {1, 3, 0}); // columns reversed, customers turned
+    Catalogue_Entry other = Three({1, 2, 0}, {0, 3, 1}, {2, 0, 3});
     EXPECT_EQ(Canonical_Baskets(puzzle), Canonical_Baskets(reordered));
     EXPECT_NE(Canonical_Baskets(puzzle), Canonical_Baskets(other));
 }
@@ -301,7 +301,7 @@ TEST(Catalogue_Rules, Solving_Steps_Count_Prices_And_Basket_Operations)
 {
     struct Case {
         const char* what;
-        Puzzle puzzle;
+        Catalogue_Entry puzzle;
         std::optional<int> steps;
     };
     const Case cases[] = {
@@ -324,7 +324,7 @@ TEST(Catalogue_Rules, Solving_Steps_Give_Up_Past_Their_Bound)
 {
     struct Case {
         const char* what;
-        Puzzle puzzle;
+        Catalogue_Entry puzzle;
         int most_operations;
         std::optional<int> steps;
     };
@@ -373,7 +373,7 @@ TEST_F(Shipped_Content, Riddles_Offer_No_Shortcut)
 {
     Catalogue_Check check = Check_Catalogue(Load_Text_Lines(Data_File("A.eq")));
     int riddles = 0;
-    for (const Puzzle& puzzle : check.Puzzles) {
+    for (const Catalogue_Entry& puzzle : check.Puzzles) {
         if (puzzle.Level != Level_Count - 1)
             continue;
         SCOPED_TRACE("line " + std::to_string(puzzle.Line));

@@ -23,22 +23,22 @@ std::string Source_File(const std::string& relative)
 }
 
 // Read once: its difficulties take a search each.
-const std::vector<Puzzle>& Shipped_Puzzles()
+const std::vector<Catalogue_Entry>& Shipped_Puzzles()
 {
-    static const std::vector<Puzzle> puzzles =
+    static const std::vector<Catalogue_Entry> puzzles =
         Check_Catalogue(Load_Text_Lines(Source_File("assets/data/A.eq"))).Puzzles;
     return puzzles;
 }
 
-std::vector<std::string> Lines_Of(const std::vector<Puzzle>& puzzles)
+std::vector<std::string> Lines_Of(const std::vector<Catalogue_Entry>& puzzles)
 {
     std::vector<std::string> lines;
-    for (const Puzzle& puzzle : puzzles)
+    for (const Catalogue_Entry& puzzle : puzzles)
         lines.push_back(Catalogue_Text_Line(puzzle));
     return lines;
 }
 
-std::string Text_Of(const std::vector<Puzzle>& puzzles)
+std::string Text_Of(const std::vector<Catalogue_Entry>& puzzles)
 {
     std::string text;
     for (const std::string& line : Lines_Of(puzzles))
@@ -46,11 +46,11 @@ std::string Text_Of(const std::vector<Puzzle>& puzzles)
     return text;
 }
 
-std::vector<Puzzle> Of_Level(const std::vector<Puzzle>& puzzles, int level)
+std::vector<Catalogue_Entry> Of_Level(const std::vector<Catalogue_Entry>& puzzles, int level)
 {
-    std::vector<Puzzle> found;
+    std::vector<Catalogue_Entry> found;
     std::copy_if(puzzles.begin(), puzzles.end(), std::back_inserter(found),
-                 [level](const Puzzle& puzzle) { return puzzle.Level == level; });
+                 [level](const Catalogue_Entry& puzzle) { return puzzle.Level == level; });
     return found;
 }
 
@@ -59,7 +59,7 @@ int Kinds_In(const Basket& basket)
     return static_cast<int>(std::count_if(basket.begin(), basket.end(), [](int n) { return n > 0; }));
 }
 
-bool Some_Customer_Bought_One_Kind(const Puzzle& puzzle)
+bool Some_Customer_Bought_One_Kind(const Catalogue_Entry& puzzle)
 {
     for (int customer = 0; customer < puzzle.Kinds; ++customer)
         if (Kinds_In(puzzle.Baskets[customer]) == 1)
@@ -67,7 +67,7 @@ bool Some_Customer_Bought_One_Kind(const Puzzle& puzzle)
     return false;
 }
 
-bool Two_Customers_One_Fruit_Apart(const Puzzle& puzzle)
+bool Two_Customers_One_Fruit_Apart(const Catalogue_Entry& puzzle)
 {
     for (int a = 0; a < puzzle.Kinds; ++a)
         for (int b = a + 1; b < puzzle.Kinds; ++b) {
@@ -104,9 +104,9 @@ TEST_F(Generated_Catalogue, Breaks_No_Rule_Of_The_Checker)
 // size close to the shipped ones.
 TEST_F(Generated_Catalogue, Levels_Match_The_Shipped_Ones)
 {
-    const std::vector<Puzzle>& shipped = Shipped_Puzzles();
+    const std::vector<Catalogue_Entry>& shipped = Shipped_Puzzles();
     const std::array<Level_Summary, Level_Count> expected = Summarise(shipped);
-    const std::vector<Puzzle> generated = Generate_Catalogue(77);
+    const std::vector<Catalogue_Entry> generated = Generate_Catalogue(77);
     const std::array<Level_Summary, Level_Count> got = Summarise(generated);
     for (int level = 0; level < Level_Count; ++level) {
         SCOPED_TRACE(Level_Name(level));
@@ -116,7 +116,7 @@ TEST_F(Generated_Catalogue, Levels_Match_The_Shipped_Ones)
         EXPECT_NEAR(got[level].Mean_Difficulty, expected[level].Mean_Difficulty, 0.5);
         EXPECT_NEAR(got[level].Mean_Basket, expected[level].Mean_Basket, 0.8);
         const int kinds = Of_Level(shipped, level).front().Kinds;
-        for (const Puzzle& puzzle : Of_Level(generated, level))
+        for (const Catalogue_Entry& puzzle : Of_Level(generated, level))
             EXPECT_EQ(puzzle.Kinds, kinds) << "line " << puzzle.Line;
     }
 }
@@ -127,29 +127,29 @@ TEST_F(Generated_Catalogue, Levels_Keep_Their_Themes)
     struct Case {
         const char* what;
         int level;
-        bool (*holds)(const Puzzle&);
+        bool (*holds)(const Catalogue_Entry&);
     };
     const Case cases[] = {
         {"warm-up 1: a customer bought a single kind", 0, Some_Customer_Bought_One_Kind},
         {"warm-up 2: one basket is the other plus one fruit", 1,
-         [](const Puzzle& p) { return !Some_Customer_Bought_One_Kind(p) && Two_Customers_One_Fruit_Apart(p); }},
+         [](const Catalogue_Entry& p) { return !Some_Customer_Bought_One_Kind(p) && Two_Customers_One_Fruit_Apart(p); }},
         {"warm-up 5: start from the customer with a single kind", 4,
-         [](const Puzzle& p) { return Some_Customer_Bought_One_Kind(p) && Solving_Steps(p) == 3; }},
+         [](const Catalogue_Entry& p) { return Some_Customer_Bought_One_Kind(p) && Solving_Steps(p) == 3; }},
         {"warm-up 6: two baskets differ by one fruit", 5, Two_Customers_One_Fruit_Apart},
         {"play 3: one price read at once", 9, Some_Customer_Bought_One_Kind},
         {"play 4: every customer two kinds or more", 10,
-         [](const Puzzle& p) { return !Some_Customer_Bought_One_Kind(p); }},
-        {"play 6: three operations", 12, [](const Puzzle& p) { return Solving_Steps(p) == 6; }},
+         [](const Catalogue_Entry& p) { return !Some_Customer_Bought_One_Kind(p); }},
+        {"play 6: three operations", 12, [](const Catalogue_Entry& p) { return Solving_Steps(p) == 6; }},
         {"riddles: four or five operations, no shortcut", Riddle_Level,
-         [](const Puzzle& p) {
+         [](const Catalogue_Entry& p) {
              const std::optional<int> steps = Solving_Steps(p);
              return steps && *steps >= 7 && !Some_Customer_Bought_One_Kind(p) && !Two_Customers_One_Fruit_Apart(p);
          }},
     };
-    const std::vector<Puzzle> generated = Generate_Catalogue(5);
+    const std::vector<Catalogue_Entry> generated = Generate_Catalogue(5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const Puzzle& puzzle : Of_Level(generated, c.level))
+        for (const Catalogue_Entry& puzzle : Of_Level(generated, c.level))
             EXPECT_TRUE(c.holds(puzzle)) << Catalogue_Text_Line(puzzle);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(Generated_Catalogue, Seed_2024_Gives_The_Kept_Set)
 // level's recipe, so no level asks for puzzles that the shipped one lacks.
 TEST_F(Generated_Catalogue, Shipped_Puzzles_Fit_Their_Recipes)
 {
-    for (const Puzzle& puzzle : Shipped_Puzzles()) {
+    for (const Catalogue_Entry& puzzle : Shipped_Puzzles()) {
         SCOPED_TRACE("A.eq:" + std::to_string(puzzle.Line));
         const Level_Recipe& recipe = Level_Recipes()[puzzle.Level];
         EXPECT_TRUE(Fits_Baskets(puzzle, recipe));
@@ -192,7 +192,7 @@ TEST_F(Generated_Catalogue, Shipped_Puzzles_Fit_Their_Recipes)
 
 TEST(Catalogue_Text_Line, Two_Fruits_Keep_The_Third_Count_And_Customer_Empty)
 {
-    Puzzle puzzle;
+    Catalogue_Entry puzzle;
     puzzle.Level = 8;
     puzzle.Kinds = 2;
     puzzle.Baskets = {Basket{1, 2, 5}, Basket{3, 4, 5}, Basket{5, 5, 5}}; // what a two-fruit line never shows
