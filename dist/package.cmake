@@ -7,7 +7,7 @@ set(CPACK_PACKAGE_VENDOR "Kramikon developers")
 set(CPACK_PACKAGE_CONTACT "Kramikon developers <kramikon@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-  "A fruit stall in Polish: customers' basket totals are shown, and the\nplayer works out the price of each fruit and enters it on a keypad.\nFor children of eight to ten; warm-up and timed play modes.\nWith kramikon-teacher, teachers make new sets of puzzles and check them.")
+  "A fruit stall in Polish: customers' basket totals are shown, and the\nplayer works out the price of each fruit and enters it on a keypad.\nFor children of eight to ten; warm-up and timed play modes.\nWith kramikon-teacher, teachers make new sets of puzzles, check them and\nprint worksheets; the game plays a class's own set from its data folder.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://kramikon.github.io/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/dist/copyright)
 set(CPACK_STRIP_FILES ON)

@@ -3,38 +3,17 @@
 #include "data/data_file.h"
 #include "data/error.h"
 #include "tools/catalogue_generator.h"
+#include "tools/teacher_seed.h"
 #include "tools/teacher_usage.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 
-#include <algorithm>
-#include <chrono>
-#include <cinttypes>
 #include <cstdio>
-#include <random>
+#include <limits>
 #include <string>
 
 namespace {
-
-std::optional<std::uint64_t> Read_Seed(const QString& text)
-{
-    // toULongLong alone would also take blanks and a sign.
-    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    bool read = false;
-    const std::uint64_t seed = text.toULongLong(&read);
-    if (!read)
-        return std::nullopt;
-    return seed;
-}
-
-std::uint64_t Fresh_Seed()
-{
-    std::random_device device;
-    const std::uint64_t drawn = (static_cast<std::uint64_t>(device()) << 32) | device();
-    return drawn ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
 
 std::string Catalogue_Text(const std::vector<Catalogue_Entry>& puzzles)
 {
@@ -55,22 +34,6 @@ bool Write_All(const std::string& text, std::FILE* stream)
 {
     const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
     return written && std::fflush(stream) == 0;
-}
-
-// The seed asked for, or a fresh one told on standard error; no value when
-// the one asked for is not a seed (that is reported).
-std::optional<std::uint64_t> Choose_Seed(const QCommandLineParser& parser, const QCommandLineOption& option)
-{
-    if (!parser.isSet(option)) {
-        const std::uint64_t seed = Fresh_Seed();
-        std::fprintf(stderr, "ziarno: %" PRIu64 "\n", seed);
-        return seed;
-    }
-    std::optional<std::uint64_t> seed = Read_Seed(parser.value(option));
-    if (!seed)
-        Usage_Failure("ziarno „" + parser.value(option) +
-                      "” nie jest liczbą całkowitą od 0 do 18446744073709551615");
-    return seed;
 }
 
 int Generate(std::uint64_t seed, std::FILE* stream, const std::string& where)
@@ -102,7 +65,7 @@ int Run_Generate(const QStringList& arguments)
         return *ended;
     if (parser.isSet(out_option) && parser.value(out_option).isEmpty())
         return Usage_Failure("opcja --out wymaga nazwy pliku");
-    std::optional<std::uint64_t> seed = Choose_Seed(parser, seed_option);
+    std::optional<std::uint64_t> seed = Choose_Seed(parser, seed_option, std::numeric_limits<std::uint64_t>::max());
     if (!seed)
         return Exit_Wrong_Call;
     if (!parser.isSet(out_option))

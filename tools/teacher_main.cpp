@@ -1,9 +1,11 @@
 // kramikon-teacher: the teacher's tools for the game's puzzle catalogue. The
 // command comes first; the options of the program as a whole are --help and
-// --version. Read without an application object: no display is needed.
+// --version. Read without an application object: no display is needed, and
+// worksheet makes its own, off any screen.
 #include "tools/teacher_check.h"
 #include "tools/teacher_generate.h"
 #include "tools/teacher_usage.h"
+#include "tools/teacher_worksheet.h"
 
 #include <QCommandLineParser>
 
@@ -30,7 +32,7 @@ int Run_Program_Options(const QStringList& arguments)
     if (std::optional<int> ended = Refuse_Arguments(parser.positionalArguments()))
         return *ended;
     if (!parser.isSet(version))
-        return Usage_Failure("brak polecenia: check albo generate");
+        return Usage_Failure("brak polecenia: check, generate albo worksheet");
     std::printf("kramikon-teacher %s\n", KRAMIKON_VERSION);
     return Exit_Success;
 }
@@ -41,7 +43,7 @@ int main(int argc, char* argv[])
 {
     const QStringList arguments = Arguments(argc, argv);
     if (arguments.size() < 2)
-        return Usage_Failure("brak polecenia: check albo generate");
+        return Usage_Failure("brak polecenia: check, generate albo worksheet");
     const QString command = arguments[1];
     // A command's parser reads the rest as if it were a program of its own.
     QStringList rest = arguments.mid(2);
@@ -50,6 +52,8 @@ int main(int argc, char* argv[])
         return Run_Check(rest);
     if (command == "generate")
         return Run_Generate(rest);
+    if (command == "worksheet")
+        return Run_Worksheet(rest);
     if (command.startsWith('-'))
         return Run_Program_Options(arguments);
     return Usage_Failure("nieznane polecenie " + command);

@@ -34,4 +34,7 @@ dpkg-deb -x "$package" "$scratch/root"
 # The teachers' program as packed (stripped): it makes a set and passes it.
 "$scratch/root/usr/bin/kramikon-teacher" generate --seed 3 --out "$scratch/set.eq"
 "$scratch/root/usr/bin/kramikon-teacher" check "$scratch/set.eq" >/dev/null
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$scratch/none" XDG_DATA_DIRS="$scratch/none" \
+  "$scratch/root/usr/bin/kramikon-teacher" worksheet --level rozgrzewka:1 --seed 1 --out "$scratch/sheet.pdf"
+[ "$(head -c 5 "$scratch/sheet.pdf")" = "%PDF-" ] || { echo "the packed program's worksheet is no PDF"; exit 1; }
 "$here/window_smoke.sh" "$scratch/root/usr/bin/kramikon"

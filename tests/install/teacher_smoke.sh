@@ -2,7 +2,8 @@
 # teacher_smoke.sh PREFIX
 # The teachers' program as installed under PREFIX: both manual pages are
 # compressed, format without a warning and name every command, option and
-# exit code; the program makes a set and passes it.
+# exit code; the program makes a set and passes it, and prints a worksheet
+# from the installed game's data with no display.
 set -eu
 prefix=$1
 scratch=$(mktemp -d)
@@ -20,14 +21,20 @@ page_names() {
   [ ! -s "$scratch/warnings" ] || { echo "$page:"; cat "$scratch/warnings"; failed=1; }
   # Without the formatting, the words as a reader sees them.
   man -l "$prefix/$page" 2>/dev/null | col -b >"$scratch/text"
-  for word in check generate --seed --out --help --version "$@"; do
+  for word in check generate worksheet --seed --out --level --count --catalogue --help --version \
+    rozgrzewka:7 rozgrywka:7 zagadki .local/share/kramikon/Base "$@"; do
     grep -q -- "$word" "$scratch/text" || { echo "$page does not name $word"; failed=1; }
   done
 }
-page_names share/man/man6/kramikon-teacher.6.gz 'check file' 'EXIT STATUS' 'DIFFICULTY'
-page_names share/man/pl/man6/kramikon-teacher.6.gz 'check plik' 'KOD WYJŚCIA' 'TRUDNOŚĆ'
+page_names share/man/man6/kramikon-teacher.6.gz 'check file' 'EXIT STATUS' 'DIFFICULTY' 'LEVELS'
+page_names share/man/pl/man6/kramikon-teacher.6.gz 'check plik' 'KOD WYJŚCIA' 'TRUDNOŚĆ' 'POZIOMY'
 
 "$prefix/bin/kramikon-teacher" generate --seed 3 --out "$scratch/set.eq"
 "$prefix/bin/kramikon-teacher" check "$scratch/set.eq" >"$scratch/check" ||
   { echo "the installed program rejects its own set:"; cat "$scratch/check"; failed=1; }
+# The installed program finds the pictures and the catalogue in ../share/kramikon.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$scratch/none" XDG_DATA_DIRS="$scratch/none" \
+  "$prefix/bin/kramikon-teacher" worksheet --level zagadki --seed 1 --out "$scratch/sheet.pdf" 2>"$scratch/errors" ||
+  { echo "the installed program makes no worksheet:"; cat "$scratch/errors"; failed=1; }
+[ "$(head -c 5 "$scratch/sheet.pdf" 2>/dev/null)" = "%PDF-" ] || { echo "the worksheet is no PDF"; failed=1; }
 exit $failed
