@@ -30,17 +30,16 @@ start_x_server() {
 }
 
 # wait_for_game_window
-#   waits until the game's window is up and its splash, the first window it
-#   shows, which fades in 2.5 s, is gone; gives the game's window the
-#   keyboard and sets game_window, or returns 1 after 40 s.
+#   waits until the game's window is up and its splash (800 x 600, fading
+#   out in 2.5 s) is gone; gives the game's window the keyboard and sets
+#   game_window, or returns 1 after 40 s.
 wait_for_game_window() {
     game_window=
-    x_splash=
     x_tries=0
     while [ -z "$game_window" ] && [ $x_tries -lt 400 ]; do
         x_visible=$(xdotool search --onlyvisible --name '^Kramikon$' 2>/dev/null)
-        [ -z "$x_splash" ] && x_splash=$(echo "$x_visible" | head -1)
-        if [ -n "$x_splash" ] && [ "$(echo "$x_visible" | grep -c .)" -eq 1 ] && [ "$x_visible" != "$x_splash" ]; then
+        if [ "$(echo "$x_visible" | grep -c .)" -eq 1 ] &&
+            ! xdotool getwindowgeometry "$x_visible" 2>/dev/null | grep -q 'Geometry: 800x600$'; then
             game_window=$x_visible
         fi
         x_tries=$((x_tries + 1))
