@@ -33,7 +33,7 @@ void Qt_Host::Play_Sound(const std::string& path)
         if (std::optional<Wave> wave = Read_Wave_File(path))
             cue->second = std::make_shared<const Wave>(std::move(*wave));
     }
-    sound_.Play(cue->second);
+    sound_->Play(cue->second);
 }
 
 void Qt_Host::Show_Message(const std::string& caption, const std::string& text)

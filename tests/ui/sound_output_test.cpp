@@ -1,4 +1,4 @@
-#include "ui/sound_output.h"
+#include "ui/alsa_output.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +47,10 @@ std::string Samples(const Wave& wave) { return std::string(wave.samples.begin(),
 
 // The device stays open between cues and must be made ready again after
 // each one has played out.
-TEST(Sound_Output, Plays_Each_Cue_Whole_Again_And_Again)
+TEST(Alsa_Output, Plays_Each_Cue_Whole_Again_And_Again)
 {
     Recorded_Device device;
-    Sound_Output output(device.Name());
+    Alsa_Output output(device.Name());
     const auto cue = Cue(1, 400);
     const auto other = Cue(7, 100);
 
