@@ -3,6 +3,11 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -13,6 +18,14 @@ extern "C" void Quiet(const char*, int, const char*, int, const char*, ...) {}
 // Short enough that a cue cut short stops at once, long enough not to
 // break up on a busy machine.
 constexpr unsigned Latency_Microseconds = 60000;
+
+// The longest the player waits for a full device before it looks again
+// whether its cue was cut short or the output is going.
+constexpr int Device_Wait_Milliseconds = 20;
+
+// A device that answers lets the player stop within a few of the waits above;
+// closing the game must not wait for one that does not.
+constexpr std::chrono::milliseconds Longest_Stop{300};
 
 struct Device_Format {
     int rate = 0;
@@ -39,7 +52,8 @@ public:
             return snd_pcm_prepare(pcm_) == 0;
         Close();
         snd_lib_error_set_handler(Quiet);
-        if (snd_pcm_open(&pcm_, name_.c_str(), SND_PCM_STREAM_PLAYBACK, 0) != 0) {
+        // A busy card refuses at once instead of holding the player.
+        if (snd_pcm_open(&pcm_, name_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) != 0) {
             pcm_ = nullptr;
             return false;
         }
@@ -53,11 +67,18 @@ public:
         return true;
     }
 
-    // The next frames; false when the device gave up.
-    bool Write(const unsigned char* frames, snd_pcm_uframes_t count)
+    // The next frames, as the device takes them, until `interrupted`; false
+    // when the device gave up.
+    bool Write(const unsigned char* frames, snd_pcm_uframes_t count, const std::atomic<bool>& interrupted)
     {
-        while (count > 0) {
-            snd_pcm_sframes_t written = snd_pcm_writei(pcm_, frames, count);
+        while (count > 0 && !interrupted) {
+            const snd_pcm_sframes_t written = snd_pcm_writei(pcm_, frames, count);
+            if (written == -EAGAIN) {
+                const int waited = snd_pcm_wait(pcm_, Device_Wait_Milliseconds);
+                if (waited < 0 && snd_pcm_recover(pcm_, waited, 1) < 0)
+                    return false;
+                continue;
+            }
             if (written < 0 && snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0)
                 return false;
             if (written <= 0)
@@ -69,7 +90,15 @@ public:
     }
 
     void Drop() { snd_pcm_drop(pcm_); }
-    void Drain() { snd_pcm_drain(pcm_); }
+
+    // Drained blocking: a drain without blocking leaves its end to each
+    // plugin, and they differ. What is left is one buffer, 60 ms.
+    void Drain()
+    {
+        snd_pcm_nonblock(pcm_, 0);
+        snd_pcm_drain(pcm_);
+        snd_pcm_nonblock(pcm_, 1);
+    }
 
 private:
     void Close()
@@ -95,7 +124,7 @@ void Play_Through(Device& device, const Wave& wave, const std::atomic<bool>& int
     const std::size_t frame_bytes = static_cast<std::size_t>(wave.Frame_Bytes());
     const std::size_t frames = wave.Frames();
     for (std::size_t at = 0; at < frames && !interrupted; at += piece) {
-        if (!device.Write(wave.samples.data() + at * frame_bytes, std::min(piece, frames - at)))
+        if (!device.Write(wave.samples.data() + at * frame_bytes, std::min(piece, frames - at), interrupted))
             return;
     }
     if (interrupted)
@@ -106,47 +135,76 @@ void Play_Through(Device& device, const Wave& wave, const std::atomic<bool>& int
 
 } // namespace
 
+// All the player touches, so a player left behind in the device never
+// reaches into a destroyed output.
+struct Alsa_Output::Shared {
+    explicit Shared(std::string device_name) : device(std::move(device_name)) {}
+
+    const std::string device;
+    std::mutex mutex;
+    // The player waits on `wake` for a cue or the end, the going output on
+    // `stopped_wake` for the player.
+    std::condition_variable wake;
+    std::condition_variable stopped_wake;
+    std::shared_ptr<const Wave> next;
+    bool pending = false;
+    bool quit = false;
+    bool stopped = false;
+    // Read by the player between two pieces of a cue.
+    std::atomic<bool> interrupted{false};
+};
+
+Alsa_Output::Alsa_Output(std::string device) : shared_(std::make_shared<Shared>(std::move(device))) {}
+
 Alsa_Output::~Alsa_Output()
 {
     if (!thread_.joinable())
         return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        quit_ = true;
-        interrupted_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
+    std::unique_lock<std::mutex> lock(shared_->mutex);
+    shared_->quit = true;
+    shared_->interrupted = true;
+    shared_->wake.notify_one();
+    const bool stopped = shared_->stopped_wake.wait_for(lock, Longest_Stop, [this] { return shared_->stopped; });
+    lock.unlock();
+    if (stopped)
+        thread_.join();
+    else
+        thread_.detach(); // the process may end with it still inside the device
 }
 
 void Alsa_Output::Play(std::shared_ptr<const Wave> wave)
 {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        next_ = std::move(wave);
-        pending_ = true;
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->next = std::move(wave);
+        shared_->pending = true;
         // Under the lock: the player clears it as it takes the cue.
-        interrupted_ = true;
+        shared_->interrupted = true;
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
     if (!thread_.joinable())
-        thread_ = std::thread([this] { Run(); });
+        thread_ = std::thread(Run, shared_);
 }
 
-void Alsa_Output::Run()
+void Alsa_Output::Run(std::shared_ptr<Shared> shared)
 {
-    Device device(device_);
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return pending_ || quit_; });
-        if (quit_)
-            return;
-        std::shared_ptr<const Wave> wave = std::move(next_);
-        pending_ = false;
-        interrupted_ = false;
-        lock.unlock();
-        if (wave)
-            Play_Through(device, *wave, interrupted_);
-        lock.lock();
-    }
+    {
+        Device device(shared->device);
+        std::unique_lock<std::mutex> lock(shared->mutex);
+        for (;;) {
+            shared->wake.wait(lock, [&shared] { return shared->pending || shared->quit; });
+            if (shared->quit)
+                break;
+            std::shared_ptr<const Wave> wave = std::move(shared->next);
+            shared->pending = false;
+            shared->interrupted = false;
+            lock.unlock();
+            if (wave)
+                Play_Through(device, *wave, shared->interrupted);
+            lock.lock();
+        }
+    } // the device closes before the output hears it stopped
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    shared->stopped = true;
+    shared->stopped_wake.notify_one();
 }

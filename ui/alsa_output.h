@@ -2,10 +2,7 @@
 
 #include "ui/sound_output.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -13,26 +10,26 @@
 // game never waits for the sound card; a new cue cuts the playing one short.
 // Without a device the game is silent. The thread and the device are opened
 // at the first cue.
+//
+// A device can block for good inside ALSA (a frozen sound server, a stalled
+// output). The thread therefore holds everything it touches in state shared
+// with the output, and the output, when it goes, waits for the thread only a
+// short while and then leaves it behind.
 class Alsa_Output : public Sound_Output {
 public:
     // `device`: an ALSA device name.
-    explicit Alsa_Output(std::string device) : device_(std::move(device)) {}
+    explicit Alsa_Output(std::string device);
     Alsa_Output(const Alsa_Output&) = delete;
     Alsa_Output& operator=(const Alsa_Output&) = delete;
+    // Returns within a fraction of a second whatever the device does.
     ~Alsa_Output() override;
 
     void Play(std::shared_ptr<const Wave> wave) override;
 
 private:
-    void Run();
+    struct Shared;
+    static void Run(std::shared_ptr<Shared> shared);
 
-    const std::string device_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::shared_ptr<const Wave> next_;
-    bool pending_ = false;
-    bool quit_ = false;
-    // Read by the player between two pieces of a cue.
-    std::atomic<bool> interrupted_{false};
+    std::shared_ptr<Shared> shared_;
     std::thread thread_;
 };
