@@ -2,15 +2,19 @@
 # their own servers at the same time, so each script gets a free number from
 # the server itself and checks that the server it got really answers.
 #
-# start_x_server WIDTHxHEIGHT FOLDER
+# start_x_server WIDTHxHEIGHT FOLDER [reset]
 #   starts Xvfb with that screen, keeps its number in FOLDER/display, exports
 #   DISPLAY and sets x_server_pid; returns 1 when no server would start.
+#   With `reset` the server resets whenever its last client leaves, as
+#   xvfb-run's does; otherwise it keeps its state.
 start_x_server() {
     x_screen=$1
     x_folder=$2
+    x_keep=-noreset
+    [ "${3:-}" = reset ] && x_keep=
     for x_attempt in 1 2 3; do
         rm -f "$x_folder/display"
-        Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp -noreset \
+        Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp $x_keep \
             3>"$x_folder/display" >/dev/null 2>&1 &
         x_server_pid=$!
         x_tries=0
