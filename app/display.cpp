@@ -6,9 +6,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#ifdef __linux__
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <cstdio>
@@ -22,28 +24,40 @@ const char No_Display_Sentence[] =
     "Kramikon potrzebuje ekranu graficznego, a nie znalazł żadnego; bez ekranu uruchom go "
     "przez xvfb-run, na przykład: xvfb-run -s \"-screen 0 1024x768x24\" %s\n";
 
+#ifdef __linux__
 std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
 }
 
-// `abstract` names a socket of Linux's abstract namespace, which X servers also listen on.
-bool Socket_Accepts(const std::string& path, bool abstract)
+// A connection to the socket at `path`, or none (-1). `abstract` names a
+// socket of Linux's abstract namespace, which X servers also listen on.
+int Connect(const std::string& path, bool abstract)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::size_t offset = abstract ? 1 : 0;
     if (path.empty() || path.size() + offset >= sizeof(address.sun_path))
-        return false;
+        return -1;
     std::memcpy(address.sun_path + offset, path.data(), path.size());
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
+        return -1;
     socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
-    bool accepted = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0)
+        return fd;
     ::close(fd);
-    return accepted;
+    return -1;
+}
+
+bool Socket_Accepts(const std::string& path)
+{
+    int fd = Connect(path, false);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 bool Wayland_Answers()
@@ -52,24 +66,32 @@ bool Wayland_Answers()
     if (name.empty())
         return false;
     if (name[0] == '/')
-        return Socket_Accepts(name, false);
+        return Socket_Accepts(name);
     std::string runtime = Environment("XDG_RUNTIME_DIR");
-    return !runtime.empty() && Socket_Accepts(runtime + "/" + name, false);
+    return !runtime.empty() && Socket_Accepts(runtime + "/" + name);
 }
 
-bool X_Server_Answers()
+// Nothing when no X server answers; a connection without a socket for a
+// remote display, which only Qt can try.
+std::optional<Probe_Connection> X_Server_Connection()
 {
     std::string display = Environment("DISPLAY");
     std::size_t colon = display.rfind(':');
     if (colon == std::string::npos)
-        return false;
+        return std::nullopt;
     std::string host = display.substr(0, colon);
     if (!host.empty() && host != "unix")
-        return true; // a remote display: only Qt can try it
+        return Probe_Connection();
     std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
     std::string socket = "/tmp/.X11-unix/X" + number;
-    return Socket_Accepts(socket, false) || Socket_Accepts(socket, true);
+    int fd = Connect(socket, false);
+    if (fd < 0)
+        fd = Connect(socket, true);
+    if (fd < 0)
+        return std::nullopt;
+    return Probe_Connection(fd);
 }
+#endif
 
 void Display_Opening_Message(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -82,22 +104,41 @@ void Display_Opening_Message(QtMsgType type, const QMessageLogContext& context, 
 
 } // namespace
 
-bool Choose_Display(bool platform_given)
+void Probe_Connection::Close()
+{
+#ifdef __linux__
+    if (socket_ >= 0)
+        ::close(socket_);
+#endif
+    socket_ = -1;
+}
+
+#ifdef __linux__
+std::optional<Probe_Connection> Choose_Display(bool platform_given)
 {
     if (platform_given || !Environment("QT_QPA_PLATFORM").empty())
-        return true;
-    bool x11 = X_Server_Answers();
+        return Probe_Connection();
+    std::optional<Probe_Connection> x11 = X_Server_Connection();
     if (Wayland_Answers()) {
         // Native Wayland; X (XWayland) only if the Wayland plugin cannot start.
         qputenv("QT_QPA_PLATFORM", x11 ? "wayland;xcb" : "wayland");
-        return true;
+        if (!x11)
+            return Probe_Connection();
+        return x11;
     }
     if (!x11)
-        return false;
+        return std::nullopt;
     // A Wayland session type with a dead Wayland socket would send Qt to Wayland alone.
     qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
+    return x11;
 }
+#else
+std::optional<Probe_Connection> Choose_Display(bool)
+{
+    // Qt looks for a display itself; the guard turns its failure into the game's sentence.
+    return Probe_Connection();
+}
+#endif
 
 void Report_No_Display(const char* program)
 {

@@ -52,7 +52,8 @@ int main(int argc, char* argv[])
     Command_Line command_line = Read_Command_Line(argc, argv);
     if (command_line.exit_code)
         return *command_line.exit_code;
-    if (!Choose_Display(command_line.platform_given)) {
+    std::optional<Probe_Connection> probe = Choose_Display(command_line.platform_given);
+    if (!probe) {
         Report_No_Display(argv[0]);
         return 1;
     }
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     Guard_Display_Opening();
     QApplication application(argc, argv);
     End_Display_Guard();
+    probe->Close(); // Qt holds a connection of its own now
     QApplication::setApplicationName("Kramikon");
     Join_Desktop(application);
 

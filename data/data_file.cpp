@@ -2,28 +2,48 @@
 
 #include "data/error.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace {
+
+// A missing file, or a file standing where a folder on its path should be:
+// the nearest thing on the path that exists tells which.
+std::string Why_Not_Found(const std::string& path)
+{
+    for (std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(folder, error);
+        if (status.type() == std::filesystem::file_type::not_found)
+            continue;
+        if (!error && !std::filesystem::is_directory(status))
+            return "Nie ma pliku " + path + ", bo w miejscu folderu " + folder.string() + " jest plik.";
+        break;
+    }
+    return "Nie ma pliku " + path + ".";
+}
 
 // A sentence on the file at `path` that cannot be opened, or an empty one
 // when it is a plain file the check found nothing wrong with.
 std::string Why_Not_Plain(const std::string& path)
 {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return "Nie ma pliku " + path + ".";
-        if (errno == EACCES)
-            return "Nie można dostać się do pliku " + path + ": brak uprawnień do folderu na jego ścieżce.";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return Why_Not_Found(path);
+    if (error == std::errc::permission_denied)
+        return "Nie można dostać się do pliku " + path + ": brak uprawnień do folderu na jego ścieżce.";
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return "Nie można sprawdzić pliku " + path +
+               ", bo dowiązania symboliczne na jego ścieżce tworzą pętlę.";
+    if (error)
         return "Nie można sprawdzić pliku " + path + ".";
-    }
-    if (S_ISDIR(status.st_mode))
+    if (std::filesystem::is_directory(status))
         return "W miejscu pliku " + path + " jest folder.";
     // Reading a pipe or a device could wait or run for ever.
-    if (!S_ISREG(status.st_mode))
+    if (!std::filesystem::is_regular_file(status))
         return "Plik " + path + " nie jest zwykłym plikiem.";
     return {};
 }

@@ -3,7 +3,8 @@
 #include "data/data_file.h"
 #include "data/error.h"
 
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -23,16 +24,14 @@ std::string Too_Large(const std::string& path, const std::string& size)
 std::string Read_Whole(const std::string& path)
 {
     File file = Open_Data_File(path);
-    struct stat status {};
-    std::size_t size = 0;
-    if (fstat(fileno(file.get()), &status) == 0)
-        size = static_cast<std::size_t>(status.st_size);
-    if (size > Most_Bytes)
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > Most_Bytes)
         throw Kramikon_Error(Too_Large(path, std::to_string(size) + " B"));
 
     std::string text;
     char buffer[64 * 1024];
-    text.reserve(size);
+    text.reserve(error ? 0 : static_cast<std::size_t>(size));
     while (text.size() <= Most_Bytes) {
         std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
         text.append(buffer, got);

@@ -2,15 +2,16 @@
 
 #include "data/data_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
-// Far above a cue of a few seconds; keeps a wrong file from filling memory.
-constexpr std::uint32_t Largest_Wave_File = 16 * 1024 * 1024;
+// Ten times the largest shipped cue: a file beyond it is no cue, and reading
+// one holds the window while it lasts.
+constexpr std::uintmax_t Largest_Wave_File = 1024 * 1024;
 
 std::uint32_t Little_Endian(std::string_view bytes, std::size_t at, std::size_t count)
 {
@@ -25,22 +26,18 @@ struct Chunk {
     std::string_view body;
 };
 
-// The chunks of a RIFF body; the last one may be cut short.
-std::vector<Chunk> Chunks(std::string_view body)
+// The first chunk of a RIFF body, taken off `rest`; nothing when no chunk is
+// left. The last one may be cut short. Chunks are taken one at a time and
+// none is kept, so a file of many empty chunks costs no more than a cue.
+std::optional<Chunk> Take_Chunk(std::string_view& rest)
 {
-    std::vector<Chunk> chunks;
-    std::size_t at = 0;
-    while (body.size() - at >= 8) {
-        const std::size_t size = Little_Endian(body, at + 4, 4);
-        const std::size_t start = at + 8;
-        const std::size_t length = std::min(size, body.size() - start);
-        chunks.push_back({body.substr(at, 4), body.substr(start, length)});
-        // Bodies of odd length are padded to an even one.
-        at = start + length + (length % 2);
-        if (at > body.size())
-            break;
-    }
-    return chunks;
+    if (rest.size() < 8)
+        return std::nullopt;
+    const std::size_t length = std::min<std::size_t>(Little_Endian(rest, 4, 4), rest.size() - 8);
+    const Chunk chunk{rest.substr(0, 4), rest.substr(8, length)};
+    // Bodies of odd length are padded to an even one.
+    rest.remove_prefix(std::min(rest.size(), 8 + length + length % 2));
+    return chunk;
 }
 
 // Plain PCM only: 8 or 16 bits, mono or stereo, a rate a sound card takes.
@@ -68,15 +65,17 @@ std::optional<Wave> Read_Wave(std::string_view bytes)
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         return std::nullopt;
     std::optional<Wave> wave;
-    for (const Chunk& chunk : Chunks(bytes.substr(12))) {
-        if (chunk.id == "fmt ")
-            wave = Format(chunk.body);
-        if (chunk.id != "data" || !wave)
+    std::string_view rest = bytes.substr(12);
+    while (const std::optional<Chunk> chunk = Take_Chunk(rest)) {
+        if (chunk->id == "fmt ")
+            wave = Format(chunk->body);
+        if (chunk->id != "data" || !wave)
             continue;
-        const std::size_t whole = chunk.body.size() - chunk.body.size() % static_cast<std::size_t>(wave->Frame_Bytes());
+        const std::string_view samples = chunk->body;
+        const std::size_t whole = samples.size() - samples.size() % static_cast<std::size_t>(wave->Frame_Bytes());
         if (whole == 0)
             return std::nullopt;
-        wave->samples.assign(chunk.body.begin(), chunk.body.begin() + static_cast<std::ptrdiff_t>(whole));
+        wave->samples.assign(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(whole));
         return wave;
     }
     return std::nullopt;
@@ -84,14 +83,17 @@ std::optional<Wave> Read_Wave(std::string_view bytes)
 
 std::optional<Wave> Read_Wave_File(const std::string& path)
 {
-    struct stat status {};
+    std::error_code error;
     // Not a pipe or a device: reading one could wait for ever.
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > Largest_Wave_File)
+    if (!std::filesystem::is_regular_file(std::filesystem::status(path, error)))
+        return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > Largest_Wave_File)
         return std::nullopt;
     File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     return Read_Wave(bytes);
 }

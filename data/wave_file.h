@@ -24,5 +24,5 @@ struct Wave {
 std::optional<Wave> Read_Wave(std::string_view bytes);
 
 // The same from a file; nothing as well when it is missing, not a plain file
-// or larger than any cue needs to be.
+// or larger than a cue needs to be (1 MiB).
 std::optional<Wave> Read_Wave_File(const std::string& path);

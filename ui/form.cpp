@@ -7,6 +7,7 @@
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
+#include "ui/key_map.h"
 #include "ui/key_edit.h"
 #include "ui/look.h"
 #include "ui/panel.h"
@@ -17,8 +18,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
-#include <QPainter>
-#include <QScreen>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
 
@@ -87,53 +88,6 @@ T_Form::~T_Form()
     qApp->removeEventFilter(this);
 }
 
-void T_Form::Open()
-{
-    if (mode_ == Screen_Mode::Window)
-        show();
-    else
-        Cover_The_Screen();
-}
-
-void T_Form::Cover_The_Screen()
-{
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFullScreen();
-    // Without a window manager nobody else sizes an X window to the screen.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && screen() != nullptr)
-        setGeometry(screen()->geometry());
-}
-
-void T_Form::Toggle_Full_Screen()
-{
-    if (mode_ == Screen_Mode::Kiosk)
-        return;
-    if (isFullScreen()) {
-        showNormal();
-        setFixedSize(Board_Width, Board_Height);
-        return;
-    }
-    Cover_The_Screen();
-}
-
-void T_Form::resizeEvent(QResizeEvent*)
-{
-    Lay_Out_Board();
-}
-
-void T_Form::Lay_Out_Board()
-{
-    // The largest zoom that fits: 1 in the window, more on a full screen.
-    zoom_ = std::min(static_cast<double>(width()) / Board_Width, static_cast<double>(height()) / Board_Height);
-    const QSize board = Zoomed(QRect(0, 0, Board_Width, Board_Height), zoom_).size();
-    board_->setGeometry(QRect(QPoint((width() - board.width()) / 2, (height() - board.height()) / 2), board));
-    for (QWidget* widget : board_->findChildren<QWidget*>()) {
-        if (auto* target = dynamic_cast<Zoom_Target*>(widget))
-            target->Set_Zoom(zoom_);
-    }
-}
-
 void T_Form::Connect()
 {
     connect(tb_Start, &QAbstractButton::clicked, this, &T_Form::tb_StartClick);
@@ -170,6 +124,29 @@ void T_Form::Connect()
     for (Strip_Button* level : tb_Level)
         level->setMouseTracking(true);
     i_Projekt->setMouseTracking(true);
+}
+
+void T_Form::Make_Shortcuts()
+{
+    auto shortcut = [this](QKeySequence keys, auto action) {
+        auto* made = new QShortcut(keys, this);
+        made->setContext(Qt::WindowShortcut);
+        connect(made, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::Key_F1), [this] {
+        if (!help_shown_)
+            p_Help_Click();
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+        if (tb_Start->isEnabled())
+            tb_StartClick();
+    });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { tb_SoundClick(); });
+    // A child in a school lab can neither leave the full screen nor close the game.
+    if (mode_ == Screen_Mode::Kiosk)
+        return;
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    shortcut(QKeySequence(Qt::Key_F11), [this] { Toggle_Full_Screen(); });
 }
 
 void T_Form::Present()
@@ -255,15 +232,6 @@ void T_Form::Show_Game_Panel()
     Dispatch([this] { game_panel_shown_ = true; });
 }
 
-int T_Form::Guard_Index(const QObject* widget) const
-{
-    for (int k = 0; k < Level_Buttons; ++k) {
-        if (tb_Level[static_cast<std::size_t>(k)] == widget)
-            return k;
-    }
-    return widget == tb_Warm_Play ? Level_Buttons : -1;
-}
-
 void T_Form::tb_Enabled_Move(Strip_Button& sender)
 {
     const int index = Guard_Index(&sender);
@@ -278,12 +246,6 @@ void T_Form::tb_Enabled_Leave(Strip_Button& sender)
         Dispatch([this, index] { guarded_[static_cast<std::size_t>(index)] = false; });
 }
 
-bool T_Form::Guarded(const Strip_Button& button) const
-{
-    const int index = Guard_Index(&button);
-    return index >= 0 && guarded_[static_cast<std::size_t>(index)];
-}
-
 void T_Form::i_ProjektMouseMove()
 {
     hint_pause_ = Hint_Pause_Credit;
@@ -292,32 +254,6 @@ void T_Form::i_ProjektMouseMove()
 void T_Form::i_ProjektMouseLeave()
 {
     hint_pause_ = Hint_Pause_Normal;
-}
-
-Strip_Button& T_Form::Level_Button(int k)
-{
-    return *tb_Level[k >= 1 && k < Level_Buttons ? static_cast<std::size_t>(k) : 0];
-}
-
-Game_Label& T_Form::Row_Label(Label_Group group, int row)
-{
-    const auto index = static_cast<std::size_t>(row);
-    switch (group) {
-    case Label_Group::Customer_Number: return *l_No_Cl.at(index);
-    case Label_Group::Total: return *l_Cost.at(index);
-    case Label_Group::Article: return *l_NFruit.at(index);
-    case Label_Group::Price: return *l_Price.at(index);
-    case Label_Group::Hint_Glyph: break;
-    }
-    return *l_Co.at(index);
-}
-
-Fruit_Tile& T_Form::Slot_Image(Slot slot)
-{
-    const auto index = static_cast<std::size_t>(slot.index);
-    if (slot.group == Slot_Group::Price_List)
-        return *i_PL.at(index);
-    return *Basket_Slots.at(static_cast<std::size_t>(slot.group)).at(index);
 }
 
 bool T_Form::eventFilter(QObject* watched, QEvent* event)
@@ -333,7 +269,7 @@ bool T_Form::eventFilter(QObject* watched, QEvent* event)
         if (widget != QApplication::focusWidget() && widget != this)
             return false;
         Use_Keyboard(true);
-        return Key_Pressed(QApplication::focusWidget(), *static_cast<QKeyEvent*>(event));
+        return Perform(Command_For_Key(Key_Targets_Now(), QApplication::focusWidget(), *static_cast<QKeyEvent*>(event)));
     case QEvent::MouseButtonPress:
         Use_Keyboard(false);
         return false;
@@ -364,6 +300,45 @@ bool T_Form::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+Key_Targets T_Form::Key_Targets_Now() const
+{
+    Key_Targets targets;
+    targets.levels.assign(tb_Level.begin(), tb_Level.end());
+    targets.price_rows.assign(l_Price.begin(), l_Price.end());
+    targets.keypad_digits.assign(sb_Digit.begin() + 1, sb_Digit.end());
+    targets.choices = {sb_Same, sb_Next, SpeedButton1, sb_Close};
+    targets.result_line = l_Result;
+    targets.keypad_edit = e_Control;
+    targets.help_shown = help_shown_;
+    targets.keypad_open = stall_.Keypad_Row().has_value();
+    targets.solved = stall_.Game().State == Game_State::Solved;
+    targets.full_screen_leavable = isFullScreen() && mode_ != Screen_Mode::Kiosk;
+    return targets;
+}
+
+bool T_Form::Perform(const Key_Command& command)
+{
+    switch (command.request) {
+    case Key_Request::None: return false;
+    case Key_Request::Taken: break;
+    case Key_Request::Close_Help: p_Help_Click(); break;
+    case Key_Request::Keypad_Digit: Calculator_Click(command.digit); break;
+    case Key_Request::Close_Keypad: p_CCalculClick(); break;
+    case Key_Request::Price_Digit:
+        Dispatch([this, command] { stall_.Enter_Price(command.row, command.digit); });
+        break;
+    case Key_Request::Open_Row:
+        i_Change_Price(command.row);
+        // Opened by a key, the keypad's digits take the arrows.
+        if (stall_.Keypad_Row())
+            sb_Digit[1]->setFocus(Qt::TabFocusReason);
+        break;
+    case Key_Request::Go_On: l_ResultClick(); break;
+    case Key_Request::Leave_Full_Screen: Toggle_Full_Screen(); break;
+    }
+    return true;
+}
+
 void T_Form::Use_Keyboard(bool in_use)
 {
     if (in_use) {
@@ -391,10 +366,4 @@ void T_Form::closeEvent(QCloseEvent* event)
     }
     event->accept();
     QApplication::quit();
-}
-
-void T_Form::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Opaque(Window_Colour));
 }

@@ -17,7 +17,8 @@ class Key_Edit;
 class Panel;
 class Picture;
 class Presenter;
-class QKeyEvent;
+struct Key_Command;
+struct Key_Targets;
 class QTimer;
 class Stall;
 class Strip_Button;
@@ -173,12 +174,10 @@ private:
     void Lay_Out_Board();
     void Cover_The_Screen();
     void Use_Keyboard(bool in_use);
-    // Keys the window itself answers, whichever control has the focus;
-    // true when the key was taken.
-    bool Key_Pressed(QWidget* focus, const QKeyEvent& event);
-    bool Price_Row_Key(int row, const QKeyEvent& event);
-    bool Keypad_Key(QWidget* focus, const QKeyEvent& event);
-    bool Move_In_Group(QWidget* focus, const QKeyEvent& event);
+    // What the keys need to know of the window now.
+    Key_Targets Key_Targets_Now() const;
+    // Carries out what a key asks for; false when it is not the window's.
+    bool Perform(const Key_Command& command);
     // The hover guard's index of a level button or the mode toggle; -1 for
     // any other widget.
     int Guard_Index(const QObject* widget) const;

@@ -1,6 +1,8 @@
 // The window's elements in their design state: places, sizes, colours,
-// fonts, captions and visibility. Later siblings lie over earlier ones, so
-// the order of making them is the order of drawing them.
+// fonts, captions and visibility, their names for a screen reader and their
+// order for Tab, and the look-ups from a row or slot to its widget. Later
+// siblings lie over earlier ones, so the order of making them is the order
+// of drawing them.
 #include "ui/form.h"
 
 #include "core/stall.h"
@@ -191,4 +193,60 @@ void T_Form::Name_Controls()
         l_Co[static_cast<std::size_t>(n)]->setAccessibleName(QStringLiteral("Wskazówka"));
     }
     e_Control->setAccessibleName(QStringLiteral("Cena z klawiatury"));
+}
+
+void T_Form::Set_Tab_Order()
+{
+    // Reading order: the menu band, the price list, the keypad, the result
+    // line and the message panel, then the buttons of the lower band.
+    std::vector<QWidget*> order{tb_Start, tb_Warm_Play};
+    order.insert(order.end(), tb_Level.begin(), tb_Level.end());
+    order.insert(order.end(), l_Price.begin(), l_Price.end());
+    order.insert(order.end(), sb_Digit.begin() + 1, sb_Digit.end());
+    order.insert(order.end(), {l_Result, sb_Same, sb_Next, SpeedButton1, sb_Close, tb_Sound, tb_Help});
+    for (QWidget* widget : order)
+        widget->setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+Strip_Button& T_Form::Level_Button(int k)
+{
+    return *tb_Level[k >= 1 && k < Level_Buttons ? static_cast<std::size_t>(k) : 0];
+}
+
+Game_Label& T_Form::Row_Label(Label_Group group, int row)
+{
+    const auto index = static_cast<std::size_t>(row);
+    switch (group) {
+    case Label_Group::Customer_Number: return *l_No_Cl.at(index);
+    case Label_Group::Total: return *l_Cost.at(index);
+    case Label_Group::Article: return *l_NFruit.at(index);
+    case Label_Group::Price: return *l_Price.at(index);
+    case Label_Group::Hint_Glyph: break;
+    }
+    return *l_Co.at(index);
+}
+
+Fruit_Tile& T_Form::Slot_Image(Slot slot)
+{
+    const auto index = static_cast<std::size_t>(slot.index);
+    if (slot.group == Slot_Group::Price_List)
+        return *i_PL.at(index);
+    return *Basket_Slots.at(static_cast<std::size_t>(slot.group)).at(index);
+}
+
+int T_Form::Guard_Index(const QObject* widget) const
+{
+    for (int k = 0; k < Level_Buttons; ++k) {
+        if (tb_Level[static_cast<std::size_t>(k)] == widget)
+            return k;
+    }
+    return widget == tb_Warm_Play ? Level_Buttons : -1;
+}
+
+bool T_Form::Guarded(const Strip_Button& button) const
+{
+    const int index = Guard_Index(&button);
+    return index >= 0 && guarded_[static_cast<std::size_t>(index)];
 }

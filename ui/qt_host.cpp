@@ -34,7 +34,7 @@ void Qt_Host::Play_Sound(const std::string& path)
         if (std::optional<Wave> wave = Read_Wave_File(path))
             cue->second = std::make_shared<const Wave>(std::move(*wave));
     }
-    sound_.Play(cue->second);
+    sound_->Play(cue->second);
 }
 
 void Qt_Host::Draw_Fruit(Slot slot, int fruit)

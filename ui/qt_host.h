@@ -36,7 +36,7 @@ private:
     T_Form* window_ = nullptr;
     // Nothing for a cue that cannot sound.
     std::map<std::string, std::shared_ptr<const Wave>> cues_;
-    Sound_Output sound_;
+    std::unique_ptr<Sound_Output> sound_ = Make_Sound_Output();
     bool sound_held_ = false;
     std::string held_cue_;
 };

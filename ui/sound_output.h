@@ -2,38 +2,17 @@
 
 #include "data/wave_file.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
 
-// Plays one cue at a time on the default ALSA device, from a thread of its
-// own so the game never waits for the sound card; a new cue cuts the playing
-// one short. Without a device the game is silent. The thread and the device
-// are opened at the first cue.
+// Where the game's sound cues go. Play never waits for the sound device, and
+// a new cue cuts the playing one short.
 class Sound_Output {
 public:
-    // `device`: an ALSA device name.
-    explicit Sound_Output(std::string device = "default") : device_(std::move(device)) {}
-    Sound_Output(const Sound_Output&) = delete;
-    Sound_Output& operator=(const Sound_Output&) = delete;
-    ~Sound_Output();
-
+    virtual ~Sound_Output() = default;
     // Nothing stops the playing cue.
-    void Play(std::shared_ptr<const Wave> wave);
-
-private:
-    void Run();
-
-    const std::string device_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::shared_ptr<const Wave> next_;
-    bool pending_ = false;
-    bool quit_ = false;
-    // Read by the player between two pieces of a cue.
-    std::atomic<bool> interrupted_{false};
-    std::thread thread_;
+    virtual void Play(std::shared_ptr<const Wave> wave) = 0;
 };
+
+// ALSA's default device where the game is built with ALSA (Linux); elsewhere
+// an output that stays silent.
+std::unique_ptr<Sound_Output> Make_Sound_Output();

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(Construction, Prices_Are_Whole_Zlotys_Within_Each_Fruits_Range)
 {
-    Build(Catalogue_Line({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}));
+    Build(Puzzle_Text({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}));
     for (std::uint32_t seed = 0; seed < 200; ++seed) {
         random.Randomize(seed);
         Do([this] { stall->Play_Line(0); });
@@ -75,7 +75,7 @@ TEST_F(Construction, Prices_Are_Whole_Zlotys_Within_Each_Fruits_Range)
 
 TEST_F(Construction, A_Seed_Gives_A_Known_Choice_Of_Fruits_And_Prices)
 {
-    Build(Catalogue_Line({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}));
+    Build(Puzzle_Text({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}));
     random.Randomize(2026);
     Do([this] { stall->Play_Line(0); });
     EXPECT_EQ(stall->Board().SetFruits, "GLFK ");
@@ -86,14 +86,14 @@ TEST_F(Construction, A_Seed_Gives_A_Known_Choice_Of_Fruits_And_Prices)
 TEST_F(Construction, Without_Random_Fruits_Every_Puzzle_Takes_Pineapple_Melon_And_Banana)
 {
     settings.random_fruits = false;
-    Build(Catalogue_Line({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}));
+    Build(Puzzle_Text({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}));
     EXPECT_EQ(stall->Board().SetFruits, "ABC ");
     EXPECT_EQ(stall->Board().Fruit(2), 2);
 }
 
 TEST_F(Construction, A_Two_Kind_Puzzle_Shows_Two_Customers_And_Two_Rows)
 {
-    Build(Catalogue_Line({0, 2, 1, 1, 1, 0, 2, 1, 0, 3, 3, 0}));
+    Build(Puzzle_Text({0, 2, 1, 1, 1, 0, 2, 1, 0, 3, 3, 0}));
     ASSERT_TRUE(host.errors.empty()) << host.errors[0];
     EXPECT_EQ(stall->Game().State, Game_State::Untimed);
     for (int row = 0; row < 3; ++row) {
@@ -115,7 +115,7 @@ TEST_F(Construction, A_Two_Kind_Puzzle_Shows_Two_Customers_And_Two_Rows)
 
 TEST_F(Construction, An_Empty_Shown_Basket_Costs_Nothing)
 {
-    Build(Catalogue_Line({0, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+    Build(Puzzle_Text({0, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(stall->Customer_Shown(1));
     EXPECT_EQ(stall->Board().Total(1), 0);
 }
@@ -124,7 +124,7 @@ TEST_F(Construction, The_State_Follows_The_Level)
 {
     std::string catalogue;
     for (int level : {0, 6, 7, 12, 13})
-        catalogue += Catalogue_Line({level, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
+        catalogue += Puzzle_Text({level, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
     folder.Write("Base/A.eq", catalogue);
     Start();
     Do([this] { stall->Toggle_Sound(); });
@@ -145,7 +145,7 @@ TEST_F(Construction, A_Picture_That_Cannot_Be_Read_Stops_The_Game)
 {
     folder.Write_Pictures(7);
     settings.random_fruits = false;
-    Build(Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}));
+    Build(Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}));
     EXPECT_TRUE(host.errors.empty());
 
     // Pineapple, melon and banana are there; the apple is not.

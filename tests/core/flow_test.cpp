@@ -35,7 +35,7 @@ TEST_F(Flow, The_Warm_Up_Bar_Shows_How_Far_Through_The_List)
 {
     std::string catalogue;
     for (int i = 0; i < 5; ++i)
-        catalogue += Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
+        catalogue += Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
     folder.Write("Base/A.eq", catalogue);
     Start();
     Start_Game(Mode::Warm_Up, 0);
@@ -99,7 +99,7 @@ TEST_F(Flow, Timed_Puzzles_Come_At_Random_After_A_Reseed_From_The_Clock)
 {
     std::string catalogue;
     for (int i = 0; i < 6; ++i)
-        catalogue += Catalogue_Line({7, 2, 0, i + 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
+        catalogue += Puzzle_Text({7, 2, 0, i + 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
     folder.Write("Base/A.eq", catalogue);
     Start();
     Start_Game(Mode::Play, 0);

@@ -7,12 +7,12 @@ namespace {
 class Level_List : public Stall_Test {
 protected:
     // Catalogue lines at levels 0, 7, 0, 3, 7, 7, told apart by their first count.
-    const std::string catalogue = Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
-                                  Catalogue_Line({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
-                                  Catalogue_Line({0, 2, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
-                                  Catalogue_Line({3, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}) + "\n" +
-                                  Catalogue_Line({7, 2, 0, 3, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
-                                  Catalogue_Line({7, 2, 0, 4, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
+    const std::string catalogue = Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  Puzzle_Text({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  Puzzle_Text({0, 2, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  Puzzle_Text({3, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}) + "\n" +
+                                  Puzzle_Text({7, 2, 0, 3, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  Puzzle_Text({7, 2, 0, 4, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
 
     std::string First_Count(int index) const
     {
@@ -58,10 +58,10 @@ TEST_F(Level_List, A_Timed_Level_Starts_On_A_Line_Drawn_From_The_Generator)
 
 TEST_F(Level_List, A_Bad_Line_Blocks_Only_Its_Own_Level)
 {
-    folder.Write("Base/A.eq", Catalogue_Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+    folder.Write("Base/A.eq", Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
                                   "    3    2    0    1    x    0    1    1    0    0    0    0\n" +
                                   "  abc    2    0    1    0    0    1    1    0    0    0    0\n\n" +
-                                  Catalogue_Line({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n");
+                                  Puzzle_Text({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n");
     Start();
     // The line whose level cannot be read is reported once, at start.
     ASSERT_EQ(host.errors.size(), 1u);

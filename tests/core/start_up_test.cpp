@@ -95,7 +95,7 @@ TEST_F(Start_Up, Without_A_Catalogue_Every_Game_Names_The_Missing_File)
 TEST_F(Start_Up, Plays_The_Puzzle_Files_The_Folders_Name_And_Reports_Them_By_That_Name)
 {
     // A class's set: one warm-up puzzle of three fruits, a threshold of 5.
-    folder.Write("Work/class_A.eq", Catalogue_Line({0, 3, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}) + "\n");
+    folder.Write("Work/class_A.eq", Puzzle_Text({0, 3, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}) + "\n");
     folder.Write("Work/class_B.eq", "    5\n");
     folders.Catalogue = folder.Path() + "Work/class_A.eq";
     folders.Level_File = folder.Path() + "Work/class_B.eq";

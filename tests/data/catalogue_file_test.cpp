@@ -1,28 +1,16 @@
 #include "data/catalogue_file.h"
 #include "data/error.h"
 #include "data/level_file.h"
+#include "tests/support/catalogue_line.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
 namespace {
-
-std::string Line(std::initializer_list<int> fields)
-{
-    std::string line;
-    char field[16];
-    for (int value : fields) {
-        std::snprintf(field, sizeof field, "%5d", value);
-        line += field;
-    }
-    return line;
-}
 
 class Scratch_File {
 public:
@@ -43,7 +31,7 @@ private:
 TEST(Puzzle_Line, Reads_Level_Kinds_And_Every_Count)
 {
     // The third field is never read, whatever it holds.
-    Line_Reading reading = Read_Puzzle_Line(Line({0, 2, 1, 1, 1, 0, 2, 1, 0, 0, 0, 0}));
+    Line_Reading reading = Read_Puzzle_Line(Puzzle_Text({0, 2, 1, 1, 1, 0, 2, 1, 0, 0, 0, 0}));
     ASSERT_TRUE(reading.Problems.empty()) << reading.Problems[0];
     ASSERT_TRUE(reading.Puzzle);
     EXPECT_EQ(reading.Puzzle->Level, 0);
@@ -59,16 +47,16 @@ TEST(Puzzle_Line, Names_What_Keeps_The_Game_From_Playing_It)
         std::string line;
         std::vector<std::string> problems; // a fragment of each, in order
     };
-    std::string two_bad = Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0});
+    std::string two_bad = Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0});
     two_bad.replace(8, 2, "a2").replace(20, 5, "    x");
     const Case cases[] = {
         {"kinds and a count not integers", two_bad,
          {"kolumny 6–10 (liczba owoców): „   a2” nie jest liczbą całkowitą",
           "kolumny 21–25 (klient 1, owoc 2): „    x”"}},
-        {"four kinds", Line({0, 4, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}), {"liczba owoców to 4, a może być tylko 2 albo 3"}},
-        {"a shown basket of nine", Line({0, 2, 0, 5, 4, 0, 1, 1, 0, 0, 0, 0}), {"klient 1 kupił 9 szt., a koszyk mieści 8"}},
-        {"a line cut short", Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}).substr(0, 57), {"długość wiersza: 57"}},
-        {"an unshown customer that does not read", Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0}) + "    -",
+        {"four kinds", Puzzle_Text({0, 4, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}), {"liczba owoców to 4, a może być tylko 2 albo 3"}},
+        {"a shown basket of nine", Puzzle_Text({0, 2, 0, 5, 4, 0, 1, 1, 0, 0, 0, 0}), {"klient 1 kupił 9 szt., a koszyk mieści 8"}},
+        {"a line cut short", Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}).substr(0, 57), {"długość wiersza: 57"}},
+        {"an unshown customer that does not read", Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0}) + "    -",
          {"kolumny 56–60 (klient 3, owoc 3)"}},
     };
     for (const Case& c : cases) {
@@ -87,9 +75,9 @@ TEST(Puzzle_Line, Plays_What_The_Board_Can_Show_Whatever_A_Hidden_Customer_Holds
         std::string line;
     };
     const Case cases[] = {
-        {"eight pieces", Line({0, 2, 0, 5, 3, 0, 1, 1, 0, 0, 0, 0})},
-        {"a third customer of a two-kind puzzle with a huge basket", Line({7, 2, 0, 1, 0, 0, 1, 1, 0, 99999, 0, 0})},
-        {"a negative count lays out nothing", Line({0, 2, 0, 8, -2, 0, 1, 1, 0, 0, 0, 0})},
+        {"eight pieces", Puzzle_Text({0, 2, 0, 5, 3, 0, 1, 1, 0, 0, 0, 0})},
+        {"a third customer of a two-kind puzzle with a huge basket", Puzzle_Text({7, 2, 0, 1, 0, 0, 1, 1, 0, 99999, 0, 0})},
+        {"a negative count lays out nothing", Puzzle_Text({0, 2, 0, 8, -2, 0, 1, 1, 0, 0, 0, 0})},
         {"hexadecimal fields", "   $7    2  0x0    1    0    0    1    1    0    0    0    0"},
     };
     for (const Case& c : cases) {
@@ -102,9 +90,9 @@ TEST(Puzzle_Line, Plays_What_The_Board_Can_Show_Whatever_A_Hidden_Customer_Holds
 
 TEST(Catalogue_File, Keeps_The_Lines_With_A_Level_And_Reports_The_Others)
 {
-    Scratch_File file(Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n\n" + "  abc\n" +
-                      Line({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\r\n \t\r\n" +
-                      Line({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}) + "\n");
+    Scratch_File file(Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n\n" + "  abc\n" +
+                      Puzzle_Text({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\r\n \t\r\n" +
+                      Puzzle_Text({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}) + "\n");
     Catalogue catalogue = Read_Catalogue(file.Path());
     ASSERT_EQ(catalogue.Lines.size(), 3u);
     std::vector<Catalogue_Line> warm_up = catalogue.Level_Lines(0);
@@ -120,7 +108,7 @@ TEST(Catalogue_File, Keeps_The_Lines_With_A_Level_And_Reports_The_Others)
 
 TEST(Catalogue_File, Many_Lines_Without_A_Level_Share_One_Report)
 {
-    std::string text = Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
+    std::string text = Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
     for (int i = 0; i < 12; ++i)
         text += "zła linia " + std::to_string(i) + "\n";
     Scratch_File file(text);
@@ -131,7 +119,7 @@ TEST(Catalogue_File, Many_Lines_Without_A_Level_Share_One_Report)
 
 TEST(Catalogue_File, A_Line_The_Game_Cannot_Play_Is_Named_With_Its_File_And_Number)
 {
-    Scratch_File file(Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" + Line({3, 4, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}));
+    Scratch_File file(Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" + Puzzle_Text({3, 4, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}));
     Catalogue catalogue = Read_Catalogue(file.Path());
     EXPECT_EQ(Puzzle_Of(catalogue, catalogue.Lines[0]).Kinds, 2);
     try {

@@ -36,6 +36,21 @@ std::string Riff(const std::string& chunks)
     return "RIFF" + Little(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" + chunks;
 }
 
+std::string Empty_Chunks(std::size_t count)
+{
+    std::string chunks;
+    for (std::size_t i = 0; i < count; ++i)
+        chunks += Chunk("JUNK", "");
+    return chunks;
+}
+
+// A 16-bit cue of exactly `size` bytes, `size` even.
+std::string Cue_Of_Size(std::size_t size)
+{
+    const std::string format = Format(1, 1, 44100, 16);
+    return Riff(format + Chunk("data", std::string(size - 12 - format.size() - 8, 'x')));
+}
+
 TEST(Wave_File, Reads_Plain_Pcm)
 {
     struct Case {
@@ -53,6 +68,11 @@ TEST(Wave_File, Reads_Plain_Pcm)
          1, 2, "wxyz"},
         {"data cut short plays its whole frames",
          Riff(Format(1, 2, 48000, 16) + Chunk("data", "12345678ab", 4000)), 48000, 2, 2, "12345678"},
+        {"data of odd length last, without its padding byte",
+         Riff(Format(1, 1, 8000, 8) + "data" + Little(3, 4) + "abc"), 8000, 1, 1, "abc"},
+        {"format and data among 100,000 empty chunks",
+         Riff(Empty_Chunks(50000) + Format(1, 1, 11025, 8) + Empty_Chunks(50000) + Chunk("data", "ab")), 11025, 1, 1,
+         "ab"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +104,8 @@ TEST(Wave_File, Gives_Nothing_For_What_Cannot_Sound)
         {"less than a frame", Riff(Format(1, 2, 44100, 16) + Chunk("data", "\x01\x02\x03"))},
         {"short format chunk", Riff(Chunk("fmt ", "\x01\x00\x01\x00") + data)},
         {"chunk size past the end", Riff(Chunk("fmt ", "", 0xFFFFFFF0u))},
+        {"data chunk cut inside its header", Riff(Format(1, 1, 44100, 16) + "data" + Little(4, 2))},
+        {"only empty chunks", Riff(Empty_Chunks(1000))},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(Read_Wave(bytes)) << what;
@@ -100,12 +122,45 @@ TEST(Wave_File, Reads_Files_And_Refuses_Others)
     std::filesystem::copy_file(folder / "good.wav", folder / "huge.wav");
     std::filesystem::resize_file(folder / "huge.wav", 64 * 1024 * 1024);
     ASSERT_EQ(mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("good.wav", folder / "link.wav");
+    std::filesystem::create_symlink("loop.wav", folder / "loop.wav");
 
     ASSERT_TRUE(Read_Wave_File((folder / "good.wav").string()));
     EXPECT_EQ(Read_Wave_File((folder / "good.wav").string())->samples.size(), 2u);
-    for (const char* name : {"missing.wav", "folder.wav", "huge.wav", "pipe.wav"})
+    EXPECT_TRUE(Read_Wave_File((folder / "link.wav").string()));
+    for (const char* name : {"missing.wav", "folder.wav", "huge.wav", "pipe.wav", "loop.wav"})
         EXPECT_FALSE(Read_Wave_File((folder / name).string())) << name;
     std::filesystem::remove_all(folder);
+}
+
+// Ten times the largest shipped cue; a file of empty chunks up to it still
+// plays the cue at its end.
+TEST(Wave_File, Reads_Cue_Files_Up_To_One_Mebibyte)
+{
+    const std::size_t limit = 1024 * 1024;
+    const std::string empty_chunks = Riff(Format(1, 1, 8000, 8) + Empty_Chunks((limit - 12 - 24 - 12) / 8) +
+                                          Chunk("data", "abcd"));
+    ASSERT_EQ(empty_chunks.size(), limit);
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<std::size_t> samples;
+    } cases[] = {
+        {"a cue of 1 MiB", Cue_Of_Size(limit), limit - 44},
+        {"1 MiB of empty chunks before the samples", empty_chunks, 4},
+        {"a cue of 1 MiB and 2 bytes", Cue_Of_Size(limit + 2), std::nullopt},
+    };
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "kramikon_wave_limit_test.wav";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        const std::optional<Wave> wave = Read_Wave_File(path.string());
+        ASSERT_EQ(wave.has_value(), c.samples.has_value());
+        if (wave) {
+            EXPECT_EQ(wave->samples.size(), *c.samples);
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "data/picture_store.h"
 #include "tests/support/test_png.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,23 +57,12 @@ void Game_Folder::Write_Pictures(int missing) const
     Write_Picture_Store(path_ + "Base/", pictures);
 }
 
-std::string Catalogue_Line(std::initializer_list<int> fields)
-{
-    std::string line;
-    char field[16];
-    for (int value : fields) {
-        std::snprintf(field, sizeof field, "%5d", value);
-        line += field;
-    }
-    return line;
-}
-
 std::string Small_Catalogue()
 {
     std::string text;
     for (int level = 0; level <= 13; ++level) {
-        text += Catalogue_Line({level, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
-        text += Catalogue_Line({level, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}) + "\n";
+        text += Puzzle_Text({level, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n";
+        text += Puzzle_Text({level, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}) + "\n";
     }
     return text;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "tests/support/catalogue_line.h"
+
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 // A game installation in a fresh temporary folder: Base/, Sound/ and Work/
@@ -27,9 +28,6 @@ private:
 
 // The colour of fruit k (0 … 11) in the fixture picture store.
 std::uint32_t Fruit_Colour(int k);
-
-// A catalogue line of twelve right-aligned five-column fields.
-std::string Catalogue_Line(std::initializer_list<int> fields);
 
 // Two puzzles on every level: a two-kind one and a three-kind one.
 std::string Small_Catalogue();

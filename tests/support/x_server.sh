@@ -2,15 +2,19 @@
 # their own servers at the same time, so each script gets a free number from
 # the server itself and checks that the server it got really answers.
 #
-# start_x_server WIDTHxHEIGHT FOLDER
+# start_x_server WIDTHxHEIGHT FOLDER [reset]
 #   starts Xvfb with that screen, keeps its number in FOLDER/display, exports
 #   DISPLAY and sets x_server_pid; returns 1 when no server would start.
+#   With `reset` the server resets whenever its last client leaves, as
+#   xvfb-run's does; otherwise it keeps its state.
 start_x_server() {
     x_screen=$1
     x_folder=$2
+    x_keep=-noreset
+    [ "${3:-}" = reset ] && x_keep=
     for x_attempt in 1 2 3; do
         rm -f "$x_folder/display"
-        Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp -noreset \
+        Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp $x_keep \
             3>"$x_folder/display" >/dev/null 2>&1 &
         x_server_pid=$!
         x_tries=0
@@ -30,25 +34,17 @@ start_x_server() {
 }
 
 # wait_for_game_window
-#   waits until the game's window is up and its splash, which fades in
-#   2.5 s, is gone; gives the game's window the keyboard and sets
-#   game_window, or returns 1 after 40 s. Both windows may map within the
-#   same moment, so the splash is told by its window type, not by order.
+#   waits until the game's window is up and its splash (800 x 600, fading
+#   out in 2.5 s) is gone; gives the game's window the keyboard and sets
+#   game_window, or returns 1 after 40 s.
 wait_for_game_window() {
     game_window=
     x_tries=0
     while [ -z "$game_window" ] && [ $x_tries -lt 400 ]; do
-        x_splash_up=
-        x_normal=
-        for x_window in $(xdotool search --onlyvisible --name '^Kramikon$' 2>/dev/null); do
-            case "$(xprop -id "$x_window" _NET_WM_WINDOW_TYPE 2>/dev/null)" in
-                *OVERRIDE*) x_splash_up=yes ;;
-                *_NET_WM_WINDOW_TYPE_NORMAL*) x_normal="$x_normal $x_window" ;;
-            esac
-        done
-        # One main window, the splash gone.
-        if [ -z "$x_splash_up" ] && [ "$(echo $x_normal | wc -w)" -eq 1 ]; then
-            game_window=$(echo $x_normal)
+        x_visible=$(xdotool search --onlyvisible --name '^Kramikon$' 2>/dev/null)
+        if [ "$(echo "$x_visible" | grep -c .)" -eq 1 ] &&
+            ! xdotool getwindowgeometry "$x_visible" 2>/dev/null | grep -q 'Geometry: 800x600$'; then
+            game_window=$x_visible
         fi
         x_tries=$((x_tries + 1))
         sleep 0.1

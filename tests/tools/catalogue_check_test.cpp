@@ -1,6 +1,7 @@
 #include "tools/catalogue_rules.h"
 
 #include "data/text_file.h"
+#include "tests/support/catalogue_line.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,9 @@
 
 namespace {
 
-std::string Line(std::initializer_list<int> fields)
-{
-    std::string line;
-    char field[16];
-    for (int value : fields) {
-        std::snprintf(field, sizeof field, "%5d", value);
-        line += field;
-    }
-    return line;
-}
-
 // The easiest puzzles: the two of difficulty 2 and 3.
-const std::string Easy_Two = Line({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0});
-const std::string Easy_Three = Line({0, 3, 0, 1, 0, 0, 1, 1, 0, 1, 1, 1});
+const std::string Easy_Two = Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0});
+const std::string Easy_Three = Puzzle_Text({0, 3, 0, 1, 0, 0, 1, 1, 0, 1, 1, 1});
 
 std::string At_Level(std::string line, int level)
 {
@@ -116,29 +106,29 @@ TEST(Catalogue_Rules, Names_Every_Broken_Rule_With_Its_Line)
     const Broken_Case cases[] = {
         {"level not a number", "   ab    2    0    1    0    0    1    1    0    0    0    0", -1, added,
          {"kolumny 1–5 (poziom): „   ab” nie jest liczbą"}},
-        {"level beyond the riddles", Line({14, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}), -1, added, {"poziom 14"}},
-        {"four kinds", Line({1, 4, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}), -1, added, {"liczba owoców to 4"}},
-        {"negative count", Line({1, 2, 0, 1, -1, 0, 1, 1, 0, 0, 0, 0}), -1, added, {"klient 1, owoc 2"}},
-        {"basket of nine", Line({1, 3, 0, 5, 4, 0, 0, 1, 0, 0, 0, 1}), -1, added, {"kupił 9 szt."}},
-        {"third fruit in a two-fruit puzzle", Line({1, 2, 0, 1, 0, 2, 1, 1, 0, 0, 0, 0}), -1, added,
+        {"level beyond the riddles", Puzzle_Text({14, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}), -1, added, {"poziom 14"}},
+        {"four kinds", Puzzle_Text({1, 4, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}), -1, added, {"liczba owoców to 4"}},
+        {"negative count", Puzzle_Text({1, 2, 0, 1, -1, 0, 1, 1, 0, 0, 0, 0}), -1, added, {"klient 1, owoc 2"}},
+        {"basket of nine", Puzzle_Text({1, 3, 0, 5, 4, 0, 0, 1, 0, 0, 0, 1}), -1, added, {"kupił 9 szt."}},
+        {"third fruit in a two-fruit puzzle", Puzzle_Text({1, 2, 0, 1, 0, 2, 1, 1, 0, 0, 0, 0}), -1, added,
          {"trzeciego"}},
-        {"singular system", Line({1, 2, 0, 1, 2, 0, 2, 4, 0, 0, 0, 0}), -1, added, {"wyznacznik 0"}},
-        {"empty basket, which also leaves a price open", Line({1, 3, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1}), -1, added,
+        {"singular system", Puzzle_Text({1, 2, 0, 1, 2, 0, 2, 4, 0, 0, 0, 0}), -1, added, {"wyznacznik 0"}},
+        {"empty basket, which also leaves a price open", Puzzle_Text({1, 3, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1}), -1, added,
          {"klient 2 nic nie kupił", "wyznacznik 0"}},
-        {"unshown customer not a number", Line({1, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0}) + "    -", -1, added,
+        {"unshown customer not a number", Puzzle_Text({1, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0}) + "    -", -1, added,
          {"kolumny 56–60 (klient 3, owoc 3)"}},
         {"tab", "    1    2    0    1\t   0    0    1    1    0    0    0    0", -1, added,
          {"tabulacji w kolumnie 21", "kolumny 21–25"}},
         {"short line", "    1    2    0    1", -1, added, {"długość wiersza: 20"}},
-        {"text past column 60", Line({1, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "   7", -1, added,
+        {"text past column 60", Puzzle_Text({1, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "   7", -1, added,
          {"za kolumną 60"}},
         {"blank line", std::string(), -1, added, {"pusty wiersz"}},
         {"same puzzle twice on a level", Good_Catalogue()[1], -1, added, {"wierszu 2 tego samego poziomu"}},
-        {"the same two customers the other way round", Line({1, 2, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0}), -1, added,
+        {"the same two customers the other way round", Puzzle_Text({1, 2, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0}), -1, added,
          {"wierszu 2 tego samego poziomu, tylko z zamienionymi klientami lub owocami"}},
-        {"the same two fruit columns the other way round", Line({1, 2, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0}), -1, added,
+        {"the same two fruit columns the other way round", Puzzle_Text({1, 2, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0}), -1, added,
          {"wierszu 2 tego samego poziomu, tylko z zamienionymi"}},
-        {"three fruits, customers and columns both reordered", Line({10, 3, 0, 1, 1, 1, 0, 0, 1, 0, 1, 1}), -1,
+        {"three fruits, customers and columns both reordered", Puzzle_Text({10, 3, 0, 1, 1, 1, 0, 0, 1, 0, 1, 1}), -1,
          added, {"wierszu 11 tego samego poziomu, tylko z zamienionymi"}},
         {"missing level", std::nullopt, 5, 0, {"poziomu 5"}},
     };
@@ -159,9 +149,9 @@ TEST(Catalogue_Rules, Names_Every_Broken_Rule_With_Its_Line)
 
 TEST(Catalogue_Rules, Warm_Up_Rises_And_Play_Climbs)
 {
-    const std::string divided = Line({0, 2, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0});  // difficulty 3
-    const std::string crossed = Line({0, 2, 0, 1, 2, 0, 2, 1, 0, 0, 0, 0});  // difficulty 8
-    const std::string crossed3 = Line({0, 3, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1}); // difficulty 8
+    const std::string divided = Puzzle_Text({0, 2, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0});  // difficulty 3
+    const std::string crossed = Puzzle_Text({0, 2, 0, 1, 2, 0, 2, 1, 0, 0, 0, 0});  // difficulty 8
+    const std::string crossed3 = Puzzle_Text({0, 3, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1}); // difficulty 8
     struct Case {
         const char* what;
         int level;
@@ -171,7 +161,7 @@ TEST(Catalogue_Rules, Warm_Up_Rises_And_Play_Climbs)
     };
     const Case cases[] = {
         {"warm-up from easy to hard", 0, {Easy_Two, divided, crossed}, 0, ""},
-        {"warm-up keeps an equal step", 2, {divided, Line({0, 2, 0, 1, 0, 0, 1, 2, 0, 0, 0, 0})}, 0, ""},
+        {"warm-up keeps an equal step", 2, {divided, Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 2, 0, 0, 0, 0})}, 0, ""},
         {"warm-up falls back", 0, {divided, crossed, Easy_Two}, 3,
          "rozgrzewka 1: ta zagadka (trudność 2) jest łatwiejsza niż poprzednia z wiersza 2 (trudność 8)"},
         {"a warm-up level may be easier than the one before it", 3, {crossed}, 0, ""},

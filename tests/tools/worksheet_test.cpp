@@ -3,11 +3,12 @@
 
 #include "core/random.h"
 #include "data/error.h"
+#include "tests/support/catalogue_line.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,15 +16,9 @@
 namespace {
 
 // A line of twelve fields: level, kinds, the unread 0, then the counts.
-Catalogue_Line Line(int number, std::vector<int> fields)
+Catalogue_Line Line(int number, std::initializer_list<int> fields)
 {
-    std::string text;
-    char field[16];
-    for (int value : fields) {
-        std::snprintf(field, sizeof field, "%5d", value);
-        text += field;
-    }
-    return {number, fields[0], text};
+    return {number, *fields.begin(), Puzzle_Text(fields)};
 }
 
 // Each customer's count of each kind, as the board shows them.

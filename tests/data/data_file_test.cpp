@@ -1,0 +1,82 @@
+#include "data/data_file.h"
+
+#include "data/error.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// A fresh folder of its own for each test, removed afterwards.
+class Data_File_Problems : public ::testing::Test {
+protected:
+    Data_File_Problems()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kramikon_data_file_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        folder = pattern + "/";
+    }
+    ~Data_File_Problems() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string folder;
+};
+
+std::string Open_Failure(const std::string& path, const std::string& failure = {})
+{
+    try {
+        Open_Data_File(path, failure);
+    } catch (const Kramikon_Error& error) {
+        return error.what();
+    }
+    return "opened without an error";
+}
+
+// What stands in the way on the path is named, not only the file.
+TEST_F(Data_File_Problems, NameWhatBlocksThePath)
+{
+    std::ofstream(folder + "Base") << "a file where a folder belongs";
+    std::filesystem::create_directory(folder + "Work");
+    std::filesystem::create_symlink("A.eq", folder + "A.eq");
+    std::filesystem::create_symlink("C.eq", folder + "B.eq");
+    std::filesystem::create_symlink("B.eq", folder + "C.eq");
+    std::filesystem::create_symlink("Loop", folder + "Loop");
+
+    const std::string loop = ", bo dowiązania symboliczne na jego ścieżce tworzą pętlę.";
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {folder + "Base/A.eq",
+         "Nie ma pliku " + folder + "Base/A.eq, bo w miejscu folderu " + folder + "Base jest plik."},
+        {folder + "Base/Sound/0.wav",
+         "Nie ma pliku " + folder + "Base/Sound/0.wav, bo w miejscu folderu " + folder + "Base jest plik."},
+        {folder + "Work/A.eq", "Nie ma pliku " + folder + "Work/A.eq."},
+        {folder + "Nowhere/A.eq", "Nie ma pliku " + folder + "Nowhere/A.eq."},
+        {folder + "A.eq", "Nie można sprawdzić pliku " + folder + "A.eq" + loop},
+        {folder + "B.eq", "Nie można sprawdzić pliku " + folder + "B.eq" + loop},
+        {folder + "Loop/A.eq", "Nie można sprawdzić pliku " + folder + "Loop/A.eq" + loop},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.path);
+        EXPECT_EQ(Open_Failure(test.path), test.message);
+    }
+}
+
+TEST_F(Data_File_Problems, PutTheReasonAfterWhatFailed)
+{
+    std::ofstream(folder + "Base") << "a file where a folder belongs";
+    EXPECT_EQ(Open_Failure(folder + "Base/E.bt", "Nie można wczytać obrazków"),
+              "Nie można wczytać obrazków: nie ma pliku " + folder + "Base/E.bt, bo w miejscu folderu " + folder +
+                  "Base jest plik.");
+}
+
+} // namespace
