@@ -15,10 +15,14 @@ echo "Xft.dpi: 96" | xrdb -nocpp -merge
 
 HOME=$work QT_QPA_PLATFORM=xcb "$program" >"$work/log" 2>&1 &
 program_pid=$!
+# The splash is the 800 x 600 window: the game's own may map in the same
+# moment, and either may come first in the list.
 splash=
 tries=0
 while [ -z "$splash" ] && [ $tries -lt 100 ]; do
-    splash=$(xdotool search --name '^Kramikon$' 2>/dev/null | head -1)
+    for window in $(xdotool search --name '^Kramikon$' 2>/dev/null); do
+        xdotool getwindowgeometry "$window" 2>/dev/null | grep -q 'Geometry: 800x600$' && splash=$window
+    done
     tries=$((tries + 1))
     sleep 0.05
 done
