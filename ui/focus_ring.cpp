@@ -2,26 +2,100 @@
 
 #include "ui/look.h"
 
+#include <QEvent>
 #include <QPainter>
-#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr double Outer_Line = 3.0;
+constexpr double Inner_Line = 1.0;
+
+} // namespace
 
 bool Shows_Focus_Ring(const QWidget& widget)
 {
     return widget.hasFocus() && widget.window()->property(Keyboard_In_Use_Property).toBool();
 }
 
-void Draw_Focus_Ring(QPainter& painter, QRectF area, double zoom)
+Focus_Frame::Focus_Frame(QWidget* board) : Zoomable<QWidget>(board)
 {
-    const double outer = 3.0 * zoom;
-    const double inner = 1.0 * zoom;
-    painter.save();
+    setObjectName("focus_frame");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+int Focus_Frame::Width(double zoom)
+{
+    return static_cast<int>(std::ceil((Outer_Line + Inner_Line) * zoom));
+}
+
+void Focus_Frame::Follow(QWidget* widget)
+{
+    if (widget != target_) {
+        Watch(false);
+        target_ = widget;
+        Watch(true);
+    }
+    Place();
+}
+
+void Focus_Frame::Watch(bool on)
+{
+    // The control and the panels it sits in: any of them may move or hide.
+    for (QWidget* widget = target_; widget != nullptr && widget != parentWidget(); widget = widget->parentWidget()) {
+        if (on)
+            widget->installEventFilter(this);
+        else
+            widget->removeEventFilter(this);
+    }
+}
+
+bool Focus_Frame::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        Place();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void Focus_Frame::Place()
+{
+    QWidget* board = parentWidget();
+    if (target_ == nullptr || !Shows_Focus_Ring(*target_) || !target_->isVisibleTo(board)) {
+        hide();
+        return;
+    }
+    const int width = Width(Zoom());
+    const QRect around(target_->mapTo(board, QPoint(0, 0)), target_->size());
+    const QRect place = around.adjusted(-width, -width, width, width).intersected(board->rect());
+    if (geometry() != place)
+        setGeometry(place);
+    raise();
+    show();
+    update();
+}
+
+void Focus_Frame::paintEvent(QPaintEvent*)
+{
+    const double outer = Outer_Line * Zoom();
+    const double inner = Inner_Line * Zoom();
+    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Opaque(Time_Bar_Colour), outer));
-    const QRectF ring = area.adjusted(outer / 2, outer / 2, -outer / 2, -outer / 2);
-    painter.drawRoundedRect(ring, 4 * zoom, 4 * zoom);
+    const QRectF ring = QRectF(rect()).adjusted(outer / 2, outer / 2, -outer / 2, -outer / 2);
+    painter.drawRoundedRect(ring, 4 * Zoom(), 4 * Zoom());
     painter.setPen(QPen(Opaque(White), inner));
     const double in = outer / 2 + inner / 2;
-    painter.drawRoundedRect(ring.adjusted(in, in, -in, -in), 2 * zoom, 2 * zoom);
-    painter.restore();
+    painter.drawRoundedRect(ring.adjusted(in, in, -in, -in), 2 * Zoom(), 2 * Zoom());
 }

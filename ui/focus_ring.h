@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QRectF>
+#include "ui/zoomable.h"
 
-class QPainter;
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 // The window's property that says the player uses the keyboard. Desktops
 // show the focus after a key, not after a click, so a mouse player sees the
@@ -13,7 +13,27 @@ constexpr const char* Keyboard_In_Use_Property = "keyboard_in_use";
 // `widget` has the focus and the keyboard is in use.
 bool Shows_Focus_Ring(const QWidget& widget);
 
-// A ring in the game's colours just inside `area` (widget pixels): the time
-// bar's pink with a thin white line inside, seen on the light bands and the
-// dark bars alike; `zoom` scales its width with the board.
-void Draw_Focus_Ring(QPainter& painter, QRectF area, double zoom);
+// The ring around the focused control, in the game's colours: the time bar's
+// pink with a thin white line inside, seen on the light bands and the dark
+// bars alike. It lies outside the control's edges, over the board, as a
+// price or the result line fills its box and a ring inside would hide it;
+// at the board's edge it stays on the board. It never takes a click.
+class Focus_Frame : public Zoomable<QWidget> {
+public:
+    explicit Focus_Frame(QWidget* board);
+
+    // Shows the ring around `widget` when it should show one, else hides it.
+    void Follow(QWidget* widget);
+    // Width of the ring at a zoom.
+    static int Width(double zoom);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void Place() override;
+
+private:
+    void Watch(bool on);
+
+    QPointer<QWidget> target_;
+};

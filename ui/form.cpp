@@ -68,6 +68,7 @@ T_Form::T_Form(Stall& stall, Host& host, Screen_Mode mode) : stall_(stall), host
     Build_Keypad();
     Build_Message_Panel();
     Build_Help();
+    focus_frame_ = new Focus_Frame(board_);
 
     t_Game = new QTimer(this);
     t_Game->setInterval(Tick_Milliseconds);
@@ -96,6 +97,9 @@ void T_Form::Connect()
         connect(tb_Level[static_cast<std::size_t>(k)], &QAbstractButton::clicked, this, [this, k] { Level_Click(k); });
     connect(tb_Sound, &QAbstractButton::clicked, this, &T_Form::tb_SoundClick);
     connect(tb_Help, &QAbstractButton::clicked, this, &T_Form::p_Help_Click);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        focus_frame_->Follow(now != nullptr && now->window() == this ? now : nullptr);
+    });
     _Help->on_click = [this] { p_Help_Click(); };
     i_Help->on_click = [this] { p_Help_Click(); };
     i_Logo->on_click = [this] { tb_CloseClick(); };
@@ -353,8 +357,7 @@ void T_Form::Use_Keyboard(bool in_use)
         return;
     keyboard_in_use_ = in_use;
     setProperty(Keyboard_In_Use_Property, in_use);
-    if (QWidget* focus = QApplication::focusWidget())
-        focus->update();
+    focus_frame_->Follow(QApplication::focusWidget());
 }
 
 void T_Form::closeEvent(QCloseEvent* event)

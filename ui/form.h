@@ -11,6 +11,7 @@
 #include <memory>
 
 class Caption_Button;
+class Focus_Frame;
 class Fruit_Tile;
 class Game_Label;
 class Key_Edit;
@@ -107,6 +108,7 @@ public:
 
     // --- The elements ---
     QWidget* board_ = nullptr; // holds them all, centred in the window
+    Focus_Frame* focus_frame_ = nullptr; // over them all
     Panel* p_Game = nullptr;
     Picture* i_AllRights = nullptr;
     Picture* i_Graphic = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/game_buttons.h"
 
-#include "ui/focus_ring.h"
 #include "ui/look.h"
 
 #include <QKeyEvent>
@@ -31,14 +30,6 @@ void Game_Button::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     click();
-}
-
-void Game_Button::Paint_Focus_Ring(QPainter& painter) const
-{
-    if (!Shows_Focus_Ring(*this))
-        return;
-    painter.resetTransform();
-    Draw_Focus_Ring(painter, rect(), Zoom());
 }
 
 void Game_Button::enterEvent(QEnterEvent* event)
@@ -75,7 +66,6 @@ void Strip_Button::paintEvent(QPaintEvent*)
                        state_size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, strip, source);
-    Paint_Focus_Ring(painter);
 }
 
 Caption_Button::Caption_Button(QWidget* parent, const QString& name, QRect place, const QString& caption)
@@ -104,5 +94,4 @@ void Caption_Button::paintEvent(QPaintEvent*)
     if (look == Look::Pressed)
         text_area.translate(1, 1);
     painter.drawText(text_area, Qt::AlignCenter, text());
-    Paint_Focus_Ring(painter);
 }

@@ -20,8 +20,6 @@ protected:
     void nextCheckState() override {}
     // Enter does what a click does, as Space already does.
     void keyPressEvent(QKeyEvent* event) override;
-    // The keyboard's focus ring over the face, when it is wanted.
-    void Paint_Focus_Ring(QPainter& painter) const;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool Hovered() const { return hovered_; }

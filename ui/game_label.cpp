@@ -1,10 +1,8 @@
 #include "ui/game_label.h"
 
-#include "ui/focus_ring.h"
 #include "ui/look.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -96,13 +94,4 @@ void Game_Label::showEvent(QShowEvent* event)
 {
     Place();
     QLabel::showEvent(event);
-}
-
-void Game_Label::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    if (!Shows_Focus_Ring(*this))
-        return;
-    QPainter painter(this);
-    Draw_Focus_Ring(painter, rect(), Zoom());
 }

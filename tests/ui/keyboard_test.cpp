@@ -1,6 +1,7 @@
 // The whole game from the keyboard: keys go where the focus is, as a real
 // keyboard's do.
 #include "tests/ui/window_fixture.h"
+#include "ui/focus_ring.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
 #include "ui/panel.h"
@@ -153,20 +154,26 @@ TEST_F(Keyboard, Shortcuts_Start_And_Stop_Mute_And_Never_Meet_The_Hover_Guard)
     EXPECT_EQ(host.Cues().back(), 2);
 }
 
-TEST_F(Keyboard, The_Focus_Ring_Shows_After_A_Key_And_Not_After_A_Click)
+TEST_F(Keyboard, The_Focus_Ring_Shows_Around_The_Control_After_A_Key_And_Not_After_A_Click)
 {
     Click("i_Help");
     Click("tb_Start");
     QWidget* row = window->l_Price[0];
     ASSERT_EQ(Focus(), row);
-    const QImage clicked = row->grab().toImage();
-    EXPECT_EQ(clicked.pixel(1, 9), 0xFFFFFFFFu);
+    // The row and a band of its neighbourhood as the window shows them.
+    const int width = Focus_Frame::Width(1.0);
+    const QRect around = QRect(row->mapTo(window, QPoint(0, 0)), row->size()).adjusted(-width, -width, width, width);
+    const QImage clicked = window->grab(around).toImage();
+    EXPECT_EQ(clicked.pixel(1, around.height() / 2), 0xFFD9F2DFu);
     Key(Qt::Key_Up);
-    const QImage keyed = row->grab().toImage();
-    EXPECT_EQ(keyed.pixel(1, 9), 0xFFC66495u);
+    ASSERT_EQ(Focus(), row);
+    const QImage keyed = window->grab(around).toImage();
+    EXPECT_EQ(keyed.pixel(1, around.height() / 2), 0xFFC66495u);
+    // Outside the row, not over it: a wrong price stays readable.
+    EXPECT_EQ(keyed.copy(width, width, row->width(), row->height()), clicked.copy(width, width, row->width(), row->height()));
     // A click puts the mouse back in charge: no ring, as before.
     QTest::mouseClick(window->l_Prices, Qt::LeftButton);
-    EXPECT_EQ(row->grab().toImage(), clicked);
+    EXPECT_EQ(window->grab(around).toImage(), clicked);
 }
 
 } // namespace
