@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -25,6 +26,11 @@ Focus_Frame::Focus_Frame(QWidget* board) : Zoomable<QWidget>(board)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    // Its own connection, not the window's: focus moves while the window is
+    // taken down, and the ring outlives the window's own part.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        Follow(now != nullptr && now->window() == window() ? now : nullptr);
+    });
 }
 
 int Focus_Frame::Width(double zoom)

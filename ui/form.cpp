@@ -97,9 +97,6 @@ void T_Form::Connect()
         connect(tb_Level[static_cast<std::size_t>(k)], &QAbstractButton::clicked, this, [this, k] { Level_Click(k); });
     connect(tb_Sound, &QAbstractButton::clicked, this, &T_Form::tb_SoundClick);
     connect(tb_Help, &QAbstractButton::clicked, this, &T_Form::p_Help_Click);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        focus_frame_->Follow(now != nullptr && now->window() == this ? now : nullptr);
-    });
     _Help->on_click = [this] { p_Help_Click(); };
     i_Help->on_click = [this] { p_Help_Click(); };
     i_Logo->on_click = [this] { tb_CloseClick(); };
