@@ -3,6 +3,7 @@
 // under 20 ms and a few MB. Besides the time, each benchmark reports the most
 // memory one read held at once (peak_bytes).
 #include "data/wave_file.h"
+#include "tests/support/wave_bytes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,26 +53,12 @@ void operator delete(void* block, std::size_t) noexcept
 
 namespace {
 
-std::string Little(std::uint32_t value, int bytes)
-{
-    std::string out;
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>(value >> (8 * i) & 0xFF);
-    return out;
-}
-
-std::string Chunk(const std::string& id, const std::string& body)
-{
-    return id + Little(static_cast<std::uint32_t>(body.size()), 4) + body;
-}
-
 // Writes a playable cue of exactly `size` bytes (a multiple of 8): 16-bit
 // mono, its two frames after as many empty chunks as fill the rest. Written
 // piece by piece, so making it leaves nothing in memory to blur the figures.
 void Write_Cue_Of_Empty_Chunks(const std::filesystem::path& path, std::size_t size)
 {
-    const std::string format = Chunk("fmt ", Little(1, 2) + Little(1, 2) + Little(8000, 4) + Little(16000, 4) +
-                                                 Little(2, 2) + Little(16, 2));
+    const std::string format = Format(1, 1, 8000, 16);
     const std::string data = Chunk("data", "\x01\x02\x03\x04");
     const std::string empty = Chunk("JUNK", "");
     std::ofstream out(path, std::ios::binary);

@@ -1,4 +1,5 @@
 #include "data/wave_file.h"
+#include "tests/support/wave_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,32 +10,6 @@
 #include <fstream>
 
 namespace {
-
-std::string Little(std::uint32_t value, int bytes)
-{
-    std::string out;
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>(value >> (8 * i) & 0xFF);
-    return out;
-}
-
-std::string Chunk(const std::string& id, const std::string& body, std::uint32_t declared = UINT32_MAX)
-{
-    const std::uint32_t size = declared == UINT32_MAX ? static_cast<std::uint32_t>(body.size()) : declared;
-    return id + Little(size, 4) + body + (body.size() % 2 ? std::string(1, '\0') : std::string());
-}
-
-std::string Format(int encoding, int channels, int rate, int bits)
-{
-    const int frame = channels * bits / 8;
-    return Chunk("fmt ", Little(encoding, 2) + Little(channels, 2) + Little(rate, 4) + Little(rate * frame, 4) +
-                             Little(frame, 2) + Little(bits, 2));
-}
-
-std::string Riff(const std::string& chunks)
-{
-    return "RIFF" + Little(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" + chunks;
-}
 
 std::string Empty_Chunks(std::size_t count)
 {
