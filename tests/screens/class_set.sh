@@ -10,12 +10,7 @@ set -u
 . "$(dirname "$0")/../support/x_server.sh"
 program=$1
 teacher=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/kramikon_class_XXXXXX")
-x_server_pid=
-program_pid=
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
-start_x_server 1024x768 "$work" || exit 1
-echo "Xft.dpi: 96" | xrdb -nocpp -merge
+open_test_display class 1024x768 || exit 1
 
 # The teacher's set: a generated one, with a three-fruit line of warm-up
 # level 5 copied in front as the first puzzle of warm-up level 1.

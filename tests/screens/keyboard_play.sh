@@ -9,12 +9,7 @@ set -u
 program=$1
 screen=$2
 option=${3:-}
-work=$(mktemp -d "${TMPDIR:-/tmp}/kramikon_keys_XXXXXX")
-x_server_pid=
-program_pid=
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
-start_x_server "$screen" "$work" || exit 1
-echo "Xft.dpi: 96" | xrdb -nocpp -merge
+open_test_display keys "$screen" || exit 1
 
 HOME=$work QT_QPA_PLATFORM=xcb "$program" $option >"$work/log" 2>&1 &
 program_pid=$!

@@ -6,12 +6,7 @@
 set -u
 . "$(dirname "$0")/../support/x_server.sh"
 program=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/kramikon_fade_XXXXXX")
-x_server_pid=
-program_pid=
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
-start_x_server 1024x768 "$work" || exit 1
-echo "Xft.dpi: 96" | xrdb -nocpp -merge
+open_test_display fade 1024x768 || exit 1
 
 HOME=$work QT_QPA_PLATFORM=xcb "$program" >"$work/log" 2>&1 &
 program_pid=$!

@@ -8,12 +8,7 @@ set -u
 program=$1
 cue=$(dirname "$program")/Sound/0.wav
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kramikon_cue_XXXXXX")
-x_server_pid=
-program_pid=
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
-start_x_server 1024x768 "$work" || exit 1
-echo "Xft.dpi: 96" | xrdb -nocpp -merge
+open_test_display cue 1024x768 || exit 1
 
 # ALSA reads ~/.asoundrc.
 cat >"$work/.asoundrc" <<ALSA

@@ -33,6 +33,20 @@ start_x_server() {
     return 1
 }
 
+# open_test_display NAME WIDTHxHEIGHT
+#   the usual start of a test of the real program: a scratch folder in $work,
+#   an X server at 96 ppi with that screen, and at exit the program (its pid
+#   in $program_pid), the server and the folder gone; returns 1 when no
+#   server would start.
+open_test_display() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/kramikon_$1_XXXXXX")
+    x_server_pid=
+    program_pid=
+    trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+    start_x_server "$2" "$work" || return 1
+    echo "Xft.dpi: 96" | xrdb -nocpp -merge
+}
+
 # wait_for_game_window
 #   waits until the game's window is up and its splash (800 x 600, fading
 #   out in 2.5 s) is gone; gives the game's window the keyboard and sets
