@@ -15,11 +15,6 @@ constexpr double Inner_Line = 1.0;
 
 } // namespace
 
-bool Shows_Focus_Ring(const QWidget& widget)
-{
-    return widget.hasFocus() && widget.window()->property(Keyboard_In_Use_Property).toBool();
-}
-
 Focus_Frame::Focus_Frame(QWidget* board) : Zoomable<QWidget>(board)
 {
     setObjectName("focus_frame");
@@ -28,9 +23,7 @@ Focus_Frame::Focus_Frame(QWidget* board) : Zoomable<QWidget>(board)
     hide();
     // Its own connection, not the window's: focus moves while the window is
     // taken down, and the ring outlives the window's own part.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        Follow(now != nullptr && now->window() == window() ? now : nullptr);
-    });
+    connect(qApp, &QApplication::focusChanged, this, [this] { Follow(Focus_In_Window()); });
 }
 
 int Focus_Frame::Width(double zoom)
@@ -46,6 +39,18 @@ void Focus_Frame::Follow(QWidget* widget)
         Watch(true);
     }
     Place();
+}
+
+void Focus_Frame::Use_Keyboard(bool in_use)
+{
+    keyboard_in_use_ = in_use;
+    Follow(Focus_In_Window());
+}
+
+QWidget* Focus_Frame::Focus_In_Window() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == window() ? focus : nullptr;
 }
 
 void Focus_Frame::Watch(bool on)
@@ -77,7 +82,7 @@ bool Focus_Frame::eventFilter(QObject*, QEvent* event)
 void Focus_Frame::Place()
 {
     QWidget* board = parentWidget();
-    if (target_ == nullptr || !Shows_Focus_Ring(*target_) || !target_->isVisibleTo(board)) {
+    if (!keyboard_in_use_ || target_ == nullptr || !target_->hasFocus() || !target_->isVisibleTo(board)) {
         hide();
         return;
     }

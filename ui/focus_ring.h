@@ -5,14 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-// The window's property that says the player uses the keyboard. Desktops
-// show the focus after a key, not after a click, so a mouse player sees the
-// window as it always was.
-constexpr const char* Keyboard_In_Use_Property = "keyboard_in_use";
-
-// `widget` has the focus and the keyboard is in use.
-bool Shows_Focus_Ring(const QWidget& widget);
-
 // The ring around the focused control, in the game's colours: the time bar's
 // pink with a thin white line inside, seen on the light bands and the dark
 // bars alike. It lies outside the control's edges, over the board, as a
@@ -24,6 +16,9 @@ public:
 
     // Shows the ring around `widget` when it should show one, else hides it.
     void Follow(QWidget* widget);
+    // Desktops show the focus after a key, not after a click, so a mouse
+    // player sees the window as it always was.
+    void Use_Keyboard(bool in_use);
     // Width of the ring at a zoom.
     static int Width(double zoom);
 
@@ -34,6 +29,8 @@ protected:
 
 private:
     void Watch(bool on);
+    QWidget* Focus_In_Window() const;
 
     QPointer<QWidget> target_;
+    bool keyboard_in_use_ = false;
 };

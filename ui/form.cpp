@@ -353,8 +353,7 @@ void T_Form::Use_Keyboard(bool in_use)
     if (keyboard_in_use_ == in_use)
         return;
     keyboard_in_use_ = in_use;
-    setProperty(Keyboard_In_Use_Property, in_use);
-    focus_frame_->Follow(QApplication::focusWidget());
+    focus_frame_->Use_Keyboard(in_use);
 }
 
 void T_Form::closeEvent(QCloseEvent* event)
