@@ -16,9 +16,8 @@ struct R_PriceList {
 constexpr int Fruit_Count = 12;
 extern const std::array<R_PriceList, Fruit_Count> PriceList;
 
-// The fruit of a letter "A" … "L", and back.
+// The fruit of a letter "A" … "L".
 constexpr int Fruit_Of(char letter) { return letter - 'A'; }
-constexpr char Letter_Of(int fruit) { return static_cast<char>('A' + fruit); }
 
 // How a drawn price is rounded.
 enum class Denomination {

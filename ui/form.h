@@ -63,8 +63,6 @@ public:
         Present();
     }
     void Present();
-    Stall& Model() { return stall_; }
-    const Stall& Model() const { return stall_; }
 
     // --- What the player does ---
     void tb_StartClick();
@@ -100,7 +98,6 @@ public:
     bool Help_Shown() const { return help_shown_; }
     bool Game_Panel_Shown() const { return game_panel_shown_; }
     bool Guarded(const Strip_Button& button) const;
-    int Hint_Pause() const { return hint_pause_; }
     // The player uses the keyboard: the focused control shows its ring.
     bool Keyboard_In_Use() const { return keyboard_in_use_; }
     Screen_Mode Mode() const { return mode_; }

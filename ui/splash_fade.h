@@ -5,7 +5,6 @@
 class Splash_Fade {
 public:
     int Opacity() const { return opacity_; }
-    bool Visible() const { return visible_; }
     // One tick; returns true at the tick that closes the splash.
     bool Tick();
 

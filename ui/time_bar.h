@@ -12,7 +12,6 @@ class Time_Bar : public Zoomable<QWidget> {
 public:
     Time_Bar(QWidget* parent, const QString& name, QRect place, int maximum);
     void Set_Position(int position);
-    int Position() const { return position_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
