@@ -1,14 +1,26 @@
 #include "data/class_set.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#ifdef _WIN32
+#include "data/windows_folders.h"
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const char Default_Data_Dirs[] = "/usr/local/share:/usr/share";
+#ifdef _WIN32
+// Drive letters hold colons: Windows separates folder lists with semicolons.
+const char List_Separator = ';';
+#else
+const char List_Separator = ':';
+#endif
 
 std::optional<std::string> Variable(const char* name)
 {
@@ -20,7 +32,7 @@ std::optional<std::string> Variable(const char* name)
 
 bool Usable(const std::optional<std::string>& folder)
 {
-    return folder && !folder->empty() && folder->front() == '/';
+    return folder && !folder->empty() && fs::path(*folder).is_absolute();
 }
 
 std::string Base_In(std::string data_folder)
@@ -38,11 +50,35 @@ bool Something_At(const std::string& path)
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
+#ifdef _WIN32
+// The folder's full name without the separator at its end, in lower case,
+// as Windows names are.
+std::string Folder_Key(const std::string& folder, std::error_code& error)
+{
+    std::string key = fs::weakly_canonical(folder, error).generic_string();
+    while (key.size() > 1 && key.back() == '/')
+        key.pop_back();
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return key;
+}
+
+// MinGW's std::filesystem finds no file identities on Windows to compare:
+// the full names tell instead.
+bool Same_Folder(const std::string& one, const std::string& other)
+{
+    std::error_code error;
+    const std::string first = Folder_Key(one, error);
+    const std::string second = Folder_Key(other, error);
+    return !error && first == second;
+}
+#else
 bool Same_Folder(const std::string& one, const std::string& other)
 {
     std::error_code error;
     return fs::equivalent(one, other, error);
 }
+#endif
 
 // The first class set's `name`, or `shipped`.
 std::string Chosen_File(const std::vector<std::string>& folders, const std::string& shipped_base,
@@ -61,7 +97,18 @@ std::string Chosen_File(const std::vector<std::string>& folders, const std::stri
 
 Data_Environment Current_Environment()
 {
+#ifdef _WIN32
+    // The user's application data and the computer's shared data stand for
+    // the XDG folders where these are not set.
+    Data_Environment environment{Variable("USERPROFILE"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS")};
+    if (!Usable(environment.Data_Home))
+        environment.Data_Home = User_Data_Folder();
+    if (!environment.Data_Dirs || environment.Data_Dirs->empty())
+        environment.Data_Dirs = Shared_Data_Folder();
+    return environment;
+#else
     return {Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS")};
+#endif
 }
 
 std::vector<std::string> Class_Set_Folders(const Data_Environment& environment)
@@ -77,7 +124,7 @@ std::vector<std::string> Class_Set_Folders(const Data_Environment& environment)
         dirs = Default_Data_Dirs;
     std::size_t start = 0;
     while (start <= dirs.size()) {
-        std::size_t end = dirs.find(':', start);
+        std::size_t end = dirs.find(List_Separator, start);
         if (end == std::string::npos)
             end = dirs.size();
         const std::string folder = dirs.substr(start, end - start);

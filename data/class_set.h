@@ -26,7 +26,10 @@ Data_Environment Current_Environment();
 // the order they are searched: the user's ($XDG_DATA_HOME, by default
 // ~/.local/share), then the school's (each of $XDG_DATA_DIRS, by default
 // /usr/local/share and /usr/share). Unset, empty and relative values count
-// as not given, as the XDG base directory rules say.
+// as not given, as the XDG base directory rules say. On Windows the lists
+// are separated by semicolons, and where the variables are not set the
+// user's application data (%APPDATA%) and the computer's shared data
+// (%PROGRAMDATA%) stand for them.
 std::vector<std::string> Class_Set_Folders(const Data_Environment& environment);
 
 // `shipped` with each puzzle file taken from the first class set folder that

@@ -15,7 +15,7 @@ namespace {
 
 std::string With_Separator(const fs::path& folder)
 {
-    std::string text = folder.string();
+    std::string text = folder.generic_string();
     if (text.empty() || text.back() != '/')
         text += '/';
     return text;

@@ -12,6 +12,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef _WIN32
+const std::string List_Separator = ";";
+#else
+const std::string List_Separator = ":";
+#endif
+
 // A scratch tree: the game's program folder with its shipped Base/, a home,
 // a user's data folder and two school data folders, with a class's files
 // written per case.
@@ -26,7 +32,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    std::string At(const std::string& relative) const { return (root_ / relative).string(); }
+    std::string At(const std::string& relative) const { return (root_ / relative).generic_string(); }
     void Write(const std::string& relative) const
     {
         fs::create_directories((root_ / relative).parent_path());
@@ -37,7 +43,7 @@ protected:
     // The user's folder, then the two school folders.
     Data_Environment Environment() const
     {
-        return {At("home"), At("user"), At("school1") + ":" + At("school2")};
+        return {At("home"), At("user"), At("school1") + List_Separator + At("school2")};
     }
 
     fs::path root_;
@@ -87,6 +93,7 @@ TEST_F(Class_Set, Each_File_Comes_From_The_First_Folder_That_Has_It)
     }
 }
 
+#ifndef _WIN32
 TEST(Class_Set_Folders, From_The_Variables_Set_Empty_Relative_Or_Unset)
 {
     struct Case {
@@ -118,6 +125,30 @@ TEST(Class_Set_Folders, From_The_Variables_Set_Empty_Relative_Or_Unset)
         EXPECT_EQ(Class_Set_Folders(c.environment), c.folders);
     }
 }
+#else
+// On Windows: paths with a drive, lists separated by semicolons; the
+// defaults of the XDG rules name no Windows folder.
+TEST(Class_Set_Folders, Windows_Paths_Set_Empty_Relative_Or_Unset)
+{
+    struct Case {
+        const char* what;
+        Data_Environment environment;
+        std::vector<std::string> folders;
+    };
+    const Case cases[] = {
+        {"all set", {"C:/h", "C:/d/", "C:/s1;D:/s2"}, {"C:/d/kramikon/Base/", "C:/s1/kramikon/Base/", "D:/s2/kramikon/Base/"}},
+        {"a relative data home: the one in the home", {"C:/h", "data", "C:/s"},
+         {"C:/h/.local/share/kramikon/Base/", "C:/s/kramikon/Base/"}},
+        {"entries without a drive or empty passed over", {std::nullopt, "C:/d", ";/rel;rel;C:/s1;;D:/s2/;"},
+         {"C:/d/kramikon/Base/", "C:/s1/kramikon/Base/", "D:/s2/kramikon/Base/"}},
+        {"nothing set at all", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Class_Set_Folders(c.environment), c.folders);
+    }
+}
+#endif
 
 TEST_F(Class_Set, A_Teachers_File_That_Cannot_Be_Read_Is_Taken_And_Reported)
 {
@@ -128,8 +159,10 @@ TEST_F(Class_Set, A_Teachers_File_That_Cannot_Be_Read_Is_Taken_And_Reported)
     };
     const Case cases[] = {
         {"a folder", [](const fs::path& path) { fs::create_directories(path); }, "jest folder"},
+#ifndef _WIN32
         {"a link to nothing", [](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone", path); },
          "Nie ma pliku"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,7 +190,7 @@ TEST_F(Class_Set, The_Shipped_Folder_Met_In_The_Search_Is_No_Class_Set)
     fs::create_directories(root_ / "prefix" / "bin");
     Write("prefix/share/kramikon/Base/A.eq");
     Write("school2/kramikon/Base/A.eq");
-    const Data_Environment environment{std::nullopt, std::nullopt, At("prefix/share") + ":" + At("school2")};
+    const Data_Environment environment{std::nullopt, std::nullopt, At("prefix/share") + List_Separator + At("school2")};
     const Program_Folders folders = Find_Folders(At("prefix/bin") + "/", environment, std::nullopt);
     EXPECT_EQ(folders.Base_B, At("prefix/share/kramikon") + "/Base/");
     EXPECT_EQ(folders.Catalogue, At("school2/kramikon/Base/A.eq"));

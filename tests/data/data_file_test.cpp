@@ -1,6 +1,7 @@
 #include "data/data_file.h"
 
 #include "data/error.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,12 @@ TEST_F(Data_File_Problems, NameWhatBlocksThePath)
 {
     std::ofstream(folder + "Base") << "a file where a folder belongs";
     std::filesystem::create_directory(folder + "Work");
+#ifndef _WIN32
     std::filesystem::create_symlink("A.eq", folder + "A.eq");
     std::filesystem::create_symlink("C.eq", folder + "B.eq");
     std::filesystem::create_symlink("B.eq", folder + "C.eq");
     std::filesystem::create_symlink("Loop", folder + "Loop");
+#endif
 
     const std::string loop = ", bo dowiązania symboliczne na jego ścieżce tworzą pętlę.";
     const struct {
@@ -61,9 +64,11 @@ TEST_F(Data_File_Problems, NameWhatBlocksThePath)
          "Nie ma pliku " + folder + "Base/Sound/0.wav, bo w miejscu folderu " + folder + "Base jest plik."},
         {folder + "Work/A.eq", "Nie ma pliku " + folder + "Work/A.eq."},
         {folder + "Nowhere/A.eq", "Nie ma pliku " + folder + "Nowhere/A.eq."},
+#ifndef _WIN32 // symbolic links in loops, as POSIX has them
         {folder + "A.eq", "Nie można sprawdzić pliku " + folder + "A.eq" + loop},
         {folder + "B.eq", "Nie można sprawdzić pliku " + folder + "B.eq" + loop},
         {folder + "Loop/A.eq", "Nie można sprawdzić pliku " + folder + "Loop/A.eq" + loop},
+#endif
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.path);

@@ -21,8 +21,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    std::string Bin() const { return (root_ / "bin").string() + "/"; }
-    std::string Share() const { return (root_ / "share" / "kramikon").string() + "/"; }
+    std::string Bin() const { return (root_ / "bin").generic_string() + "/"; }
+    std::string Share() const { return (root_ / "share" / "kramikon").generic_string() + "/"; }
 
     fs::path root_;
 };

@@ -1,13 +1,16 @@
 #include "data/text_file.h"
 
 #include "data/error.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +85,11 @@ std::string Load_Failure(const std::string& path)
     return "loaded without an error";
 }
 
+using Text_File_Problems = Text_File_Folder;
+
+// Pipes, and permissions that root and a child process without rights
+// see: POSIX's.
+#ifndef _WIN32
 // The failure as a user without special rights sees it: root reads a file
 // whatever its permissions, so as root the load runs in a child process that
 // has given them up. Empty when no such child can be made.
@@ -112,8 +120,6 @@ std::string Load_Failure_Without_Rights(const std::string& path)
     waitpid(child, &status, 0);
     return message;
 }
-
-using Text_File_Problems = Text_File_Folder;
 
 TEST_F(Text_File_Problems, SayWhatIsWrongWithAFileThatCannotBeRead)
 {
@@ -157,6 +163,8 @@ TEST_F(Text_File_Problems, SayWhichPermissionIsMissing)
     }
     chmod(locked_folder.c_str(), 0755);
 }
+
+#endif
 
 // The shipped catalogue has 14 kB; no real data file comes near 1 MiB.
 TEST_F(Text_File_Problems, RefusesAFileLargerThanOneMebibyte)

@@ -86,6 +86,8 @@ TEST(Wave_File, Gives_Nothing_For_What_Cannot_Sound)
         EXPECT_FALSE(Read_Wave(bytes)) << what;
 }
 
+// With a pipe and symbolic links, as POSIX has them.
+#ifndef _WIN32
 TEST(Wave_File, Reads_Files_And_Refuses_Others)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kramikon_wave_test";
@@ -110,6 +112,8 @@ TEST(Wave_File, Reads_Files_And_Refuses_Others)
 
 // Ten times the largest shipped cue; a file of empty chunks up to it still
 // plays the cue at its end.
+#endif
+
 TEST(Wave_File, Reads_Cue_Files_Up_To_One_Mebibyte)
 {
     const std::size_t limit = 1024 * 1024;

@@ -2,6 +2,7 @@
 
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_png.h"
 
 #include <cstdlib>
