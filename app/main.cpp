@@ -16,6 +16,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef _WIN32
+#include "ui/shipped_fonts.h"
+#endif
 
 namespace {
 
@@ -63,6 +66,9 @@ int main(int argc, char* argv[])
     End_Display_Guard();
     probe->Close(); // Qt holds a connection of its own now
     QApplication::setApplicationName("Kramikon");
+#ifdef _WIN32
+    Add_Shipped_Fonts();
+#endif
     Join_Desktop(application);
 
     if (std::optional<Refusal> refusal = Screen_Refusal(Primary_Screen())) {

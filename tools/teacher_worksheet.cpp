@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#ifdef _WIN32
+#include "ui/shipped_fonts.h"
+#endif
+
 #include <cstdio>
 #include <limits>
 
@@ -158,5 +162,8 @@ int Run_Worksheet(const QStringList& arguments)
     int argc = 1;
     char* argv[] = {program.data(), nullptr};
     QGuiApplication application(argc, argv);
+#ifdef _WIN32
+    Add_Shipped_Fonts();
+#endif
     return Make_Sheet(*reading.request);
 }

@@ -3,6 +3,9 @@
 #ifdef KRAMIKON_ALSA
 #include "ui/alsa_output.h"
 #endif
+#ifdef _WIN32
+#include "ui/windows_sound_output.h"
+#endif
 
 namespace {
 
@@ -16,8 +19,10 @@ public:
 
 std::unique_ptr<Sound_Output> Make_Sound_Output()
 {
-#ifdef KRAMIKON_ALSA
+#if defined(KRAMIKON_ALSA)
     return std::make_unique<Alsa_Output>("default");
+#elif defined(_WIN32)
+    return std::make_unique<Windows_Sound_Output>();
 #else
     return std::make_unique<Silent_Output>();
 #endif

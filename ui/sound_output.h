@@ -13,6 +13,6 @@ public:
     virtual void Play(std::shared_ptr<const Wave> wave) = 0;
 };
 
-// ALSA's default device where the game is built with ALSA (Linux); elsewhere
-// an output that stays silent.
+// ALSA's default device where the game is built with ALSA (Linux), Windows'
+// sound player on Windows; elsewhere an output that stays silent.
 std::unique_ptr<Sound_Output> Make_Sound_Output();
