@@ -13,15 +13,19 @@
 wine=$(command -v wine || command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export WINEDEBUG=-all
-# No Mono or Gecko download dialogs while the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko download dialogs while the prefix is made, and no menu
+# entries or desktop files made for the user's Linux desktop from the
+# shortcuts the installer makes.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Polish names on the command line reach the programs as they are.
 export LC_ALL=C.UTF-8
 
 open_wine_display() {
     open_test_display "$1" 1024x768 || return 1
     WINEPREFIX=$work/prefix
-    export WINEPREFIX
+    # Wine links the prefix's Desktop and documents to folders of the home.
+    HOME=$work
+    export WINEPREFIX HOME
     trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; "$wineserver" -k 2>/dev/null; [ -n "$x_server_pid" ] && kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
     "$wine" wineboot --init >/dev/null 2>&1
     "$wineserver" -w

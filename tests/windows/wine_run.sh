@@ -7,8 +7,10 @@ set -eu
 wine=$(command -v wine || command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export WINEDEBUG=-all
-# No Mono or Gecko download dialogs while the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko download dialogs while the prefix is made, and no menu
+# entries or desktop files made for the user's Linux desktop from the
+# shortcuts the installer makes.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 runtime=$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)
 threads=$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)
 to_windows() { echo "Z:$1" | tr / '\\'; }
