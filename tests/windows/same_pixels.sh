@@ -48,7 +48,7 @@ for page in help idle; do
     size_a=$(identify -format %wx%h "$a")
     size_b=$(identify -format %wx%h "$b")
     [ "$size_a" = "$size_b" ] || { echo "$page: $size_b under Wine, $size_a on Linux"; failed=1; continue; }
-    convert "$a" "$b" -compose difference -composite -threshold 0 -colorspace gray "$work/$page-diff.png"
+    convert "$a" "$b" -compose difference -composite -colorspace gray -threshold 0 "$work/$page-diff.png"
     count=$(convert "$work/$page-diff.png" -format "%[fx:int(mean*w*h+0.5)]" info:)
     total=$(convert "$a" -format "%[fx:w*h]" info:)
     # The differing patches, largest first: text shows as many small ones.
