@@ -1,5 +1,6 @@
 #include "ui/accessible_roles.h"
 
+#include "ui/announcer.h"
 #include "ui/focus_ring.h"
 #include "ui/fruit_tile.h"
 #include "ui/panel.h"
@@ -7,6 +8,8 @@
 #include "ui/time_bar.h"
 
 #include <QAccessibleWidget>
+
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,42 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.invisible = true;
         return state;
+    }
+};
+
+// A group of the board reads only what is on it now: a hidden keypad or
+// message panel is not in the reading order until it comes up.
+class Shown_Group : public QAccessibleWidget {
+public:
+    Shown_Group(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QWidget*> shown = Shown();
+        if (index < 0 || index >= static_cast<int>(shown.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QWidget*> shown = Shown();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (child != nullptr && child->object() == shown[i])
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+private:
+    std::vector<QWidget*> Shown() const
+    {
+        std::vector<QWidget*> shown;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child != nullptr && !child->isWindow() && !child->isHidden())
+                shown.push_back(child);
+        }
+        return shown;
     }
 };
 
@@ -35,8 +74,14 @@ QAccessibleInterface* Game_Accessible(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::ProgressBar);
     if (dynamic_cast<Fruit_Tile*>(widget) != nullptr || dynamic_cast<Picture*>(widget) != nullptr)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (dynamic_cast<Announcer*>(widget) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (dynamic_cast<Reading_Text*>(widget) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (dynamic_cast<Panel*>(widget) != nullptr)
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+        return new Shown_Group(widget, QAccessible::Grouping);
+    if (widget->objectName() == QLatin1String("board"))
+        return new Shown_Group(widget, QAccessible::Client);
     return nullptr;
 }
 

@@ -13,9 +13,20 @@ Game_Button::Game_Button(QWidget* parent, const QString& name, QRect place) : Zo
     setCursor(Qt::PointingHandCursor);
 }
 
+void Game_Button::Set_Availability(Availability availability)
+{
+    const bool inert = availability == Availability::Inert;
+    const bool enabled = availability == Availability::Available;
+    if (inert_ == inert && isEnabled() == enabled)
+        return;
+    inert_ = inert;
+    setEnabled(enabled);
+    update();
+}
+
 Game_Button::Look Game_Button::Current_Look() const
 {
-    if (!isEnabled())
+    if (!isEnabled() && !inert_)
         return Look::Disabled;
     if (isDown())
         return Look::Pressed;

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 QString Money_Text(std::int32_t tenths)
 {
     return QString::number(tenths / 10) + ',' + QString::number(tenths % 10) + QStringLiteral("0 zł");
@@ -87,6 +89,16 @@ QString Start_Hint(bool game_on, bool played_before)
 QString Level_Hint(int button)
 {
     return QStringLiteral("%1. poziom gry").arg(button + 1);
+}
+
+QString Riddles_Locked_Text(std::int32_t merchant_threshold)
+{
+    // Without a level file there is no number to name.
+    if (merchant_threshold == std::numeric_limits<std::int32_t>::max())
+        return QStringLiteral("Zagadki kupca otworzą się, gdy zostaniesz kupcem.");
+    return QStringLiteral("Zagadki kupca otworzą się, gdy zdobędziesz w jednej grze więcej niż %1 %2.")
+        .arg(merchant_threshold)
+        .arg(Point_Word(merchant_threshold));
 }
 
 QString Basket_Line(int customer, const std::vector<Fruit_Pieces>& counts, std::int32_t total)

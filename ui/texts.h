@@ -31,6 +31,8 @@ QString Mode_Hint(bool waiting, Mode mode);
 // The start toggle's hint: what a click on it does now.
 QString Start_Hint(bool game_on, bool played_before);
 QString Level_Hint(int button);
+// Why the start toggle does not start the riddle level yet.
+QString Riddles_Locked_Text(std::int32_t merchant_threshold);
 
 // What a screen reader says of the board.
 // "Klient 1: 2 ananasy, 1 gruszka, razem 8,00 zł": `counts` per fruit, in

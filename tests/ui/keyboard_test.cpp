@@ -140,18 +140,18 @@ TEST_F(Keyboard, Shortcuts_Start_And_Stop_Mute_And_Never_Meet_The_Hover_Guard)
 
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(stall.Game_On());
-    // The pointer rests on a level button during the game.
+    // The pointer rests on a level button as the game ends under it.
     QTest::mouseMove(window->tb_Level[3], QPoint(20, 20));
     QTest::mouseMove(window->tb_Level[3], QPoint(22, 22));
-    ASSERT_FALSE(window->tb_Level[3]->isEnabled());
+    ASSERT_EQ(window->tb_Level[3]->Current_Look(), Game_Button::Look::Disabled);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(stall.Game_On());
+    EXPECT_EQ(host.Cues().back(), 2);
+
     window->tb_Level[2]->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Right);
     EXPECT_EQ(Focus(), window->tb_Level[3]);
     EXPECT_TRUE(window->tb_Level[3]->isEnabled());
-
-    Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_FALSE(stall.Game_On());
-    EXPECT_EQ(host.Cues().back(), 2);
 }
 
 TEST_F(Keyboard, The_Focus_Ring_Shows_Around_The_Control_After_A_Key_And_Not_After_A_Click)
