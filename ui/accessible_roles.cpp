@@ -1,7 +1,9 @@
 #include "ui/accessible_roles.h"
 
+#include "ui/accessible_button.h"
 #include "ui/announcer.h"
 #include "ui/focus_ring.h"
+#include "ui/game_buttons.h"
 #include "ui/fruit_tile.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
@@ -68,6 +70,8 @@ QAccessibleInterface* Game_Accessible(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
         return nullptr;
+    if (auto* button = dynamic_cast<Game_Button*>(widget))
+        return new Accessible_Button(button);
     if (dynamic_cast<Focus_Frame*>(widget) != nullptr)
         return new Unread_Decoration(widget);
     if (dynamic_cast<Time_Bar*>(widget) != nullptr)

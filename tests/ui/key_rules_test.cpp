@@ -5,6 +5,7 @@
 #include "ui/game_label.h"
 #include "ui/panel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -80,11 +81,12 @@ TEST_F(Key_Rules, During_A_Game_No_Key_Changes_The_Mode_Or_Level)
         for (Strip_Button* choice : Choices()) {
             EXPECT_EQ(reached.count(choice), 0u) << choice->objectName().toStdString();
             // Inert even when a key reaches it some other way, and read so.
-            choice->setFocus(Qt::TabFocusReason);
-            EXPECT_FALSE(choice->hasFocus());
+            choice->setFocus(Qt::OtherFocusReason);
             for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
                 QTest::keyClick(choice, key);
-            EXPECT_FALSE(choice->isEnabled());
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(choice);
+            EXPECT_TRUE(read->state().disabled);
+            EXPECT_TRUE(read->actionInterface()->actionNames().isEmpty());
             EXPECT_NE(choice->Current_Look(), Game_Button::Look::Disabled) << "the mouse player sees no change";
         }
         EXPECT_EQ(stall.Game().S_Level, before.S_Level);
@@ -99,8 +101,10 @@ TEST_F(Key_Rules, During_A_Game_No_Key_Changes_The_Mode_Or_Level)
         }
         Key(Qt::Key_N, Qt::ControlModifier);
         ASSERT_FALSE(stall.Game_On());
-        for (Strip_Button* choice : Choices())
-            EXPECT_TRUE(choice->isEnabled()) << "the game over, the choice is the child's again";
+        for (Strip_Button* choice : Choices()) {
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(choice)->state().disabled)
+                << "the game over, the choice is the child's again";
+        }
     }
 }
 
