@@ -10,6 +10,7 @@
 #include "ui/game_label.h"
 #include "ui/key_map.h"
 #include "ui/key_edit.h"
+#include "ui/kiosk_guard.h"
 #include "ui/look.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
@@ -86,6 +87,8 @@ T_Form::T_Form(Stall& stall, Host& host, Screen_Mode mode) : stall_(stall), host
     t_Game->start();
     // Keys, clicks and the pointer over any of the window's widgets.
     qApp->installEventFilter(this);
+    if (mode_ == Screen_Mode::Kiosk)
+        new Kiosk_Guard(*this);
 }
 
 T_Form::~T_Form()
@@ -234,6 +237,9 @@ void T_Form::l_ResultClick()
 
 void T_Form::Control_Game(Choice choice)
 {
+    // A school lab's game does not close: its end is the choice of a level.
+    if (mode_ == Screen_Mode::Kiosk && choice == Choice::End_Game)
+        choice = Choice::Choose_Level;
     Dispatch([this, choice] { stall_.Choose(choice); });
 }
 

@@ -201,6 +201,8 @@ void T_Form::Name_Controls()
         l_Co[static_cast<std::size_t>(n)]->setAccessibleName(QStringLiteral("Wskazówka"));
     }
     e_Control->setAccessibleName(QStringLiteral("Cena z klawiatury"));
+    if (mode_ == Screen_Mode::Kiosk)
+        sb_Close->setAccessibleDescription(QStringLiteral("Wraca do wyboru poziomu."));
 }
 
 void T_Form::Set_Tab_Order()
