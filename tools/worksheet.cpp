@@ -6,9 +6,9 @@
 #include "data/picture_store.h"
 #include "tools/worksheet_layout.h"
 #include "tools/worksheet_puzzles.h"
-#include "ui/fruit_names.h"
-#include "ui/texts.h"
-#include "ui/tile_painter.h"
+#include "words/fruit_names.h"
+#include "words/texts.h"
+#include "words/tile_painter.h"
 
 #include <QFile>
 #include <QPageSize>
