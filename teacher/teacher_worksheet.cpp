@@ -1,12 +1,12 @@
-#include "tools/teacher_worksheet.h"
+#include "teacher/teacher_worksheet.h"
 
 #include "core/random.h"
 #include "data/class_set.h"
 #include "data/error.h"
-#include "tools/teacher_seed.h"
-#include "tools/teacher_usage.h"
-#include "tools/worksheet.h"
-#include "tools/worksheet_puzzles.h"
+#include "teacher/teacher_seed.h"
+#include "teacher/teacher_usage.h"
+#include "teacher/worksheet.h"
+#include "teacher/worksheet_puzzles.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "tools/teacher_check.h"
+#include "teacher/teacher_check.h"
 
 #include "data/error.h"
 #include "data/text_file.h"
-#include "tools/catalogue_rules.h"
-#include "tools/teacher_usage.h"
+#include "puzzle_set/catalogue_rules.h"
+#include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
 #include <QFile>

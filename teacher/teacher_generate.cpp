@@ -1,10 +1,10 @@
-#include "tools/teacher_generate.h"
+#include "teacher/teacher_generate.h"
 
 #include "data/data_file.h"
 #include "data/error.h"
-#include "tools/catalogue_generator.h"
-#include "tools/teacher_seed.h"
-#include "tools/teacher_usage.h"
+#include "puzzle_set/catalogue_generator.h"
+#include "teacher/teacher_seed.h"
+#include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -2,10 +2,10 @@
 // command comes first; the options of the program as a whole are --help and
 // --version. Read without an application object: no display is needed, and
 // worksheet makes its own, off any screen.
-#include "tools/teacher_check.h"
-#include "tools/teacher_generate.h"
-#include "tools/teacher_usage.h"
-#include "tools/teacher_worksheet.h"
+#include "teacher/teacher_check.h"
+#include "teacher/teacher_generate.h"
+#include "teacher/teacher_usage.h"
+#include "teacher/teacher_worksheet.h"
 
 #include <QCommandLineParser>
 
