@@ -1,6 +1,6 @@
 #include "ui/help_text.h"
 
-#include "ui/texts.h"
+#include "words/texts.h"
 
 #include <limits>
 
