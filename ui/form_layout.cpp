@@ -10,7 +10,7 @@
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
-#include "ui/help_text.h"
+#include "words/help_text.h"
 #include "ui/key_edit.h"
 #include "ui/look.h"
 #include "ui/panel.h"

@@ -1,4 +1,4 @@
-#include "ui/help_text.h"
+#include "words/help_text.h"
 
 #include "words/texts.h"
 
