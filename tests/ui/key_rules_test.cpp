@@ -1,6 +1,7 @@
 // Keys keep the game's rules as the mouse does: a game on keeps its mode and
 // level, and keys go only where the child sees.
 #include "tests/ui/window_fixture.h"
+#include "ui/focus_ring.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
 #include "ui/panel.h"
@@ -126,6 +127,11 @@ TEST_F(Key_Rules, The_Help_Page_Takes_The_Keys_While_It_Is_Up)
     EXPECT_FALSE(stall.Row(0).entered) << "no price typed under the page";
     EXPECT_TRUE(stall.Game_On()) << "no game given up under the page";
     EXPECT_TRUE(window->p_Game->isHidden()) << "nothing under the page to read";
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (dynamic_cast<Focus_Frame*>(widget) != nullptr) {
+            EXPECT_FALSE(widget->isVisible()) << "no ring over the page's edges";
+        }
+    }
     Key(Qt::Key_Return);
     EXPECT_FALSE(window->Help_Shown());
     EXPECT_EQ(Focus(), window->l_Price[0]) << "back where the child was";
