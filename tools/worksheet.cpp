@@ -4,13 +4,14 @@
 #include "data/error.h"
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
+#include "data/whole_file.h"
 #include "tools/worksheet_layout.h"
 #include "tools/worksheet_puzzles.h"
 #include "ui/fruit_names.h"
 #include "ui/texts.h"
 #include "ui/tile_painter.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
@@ -301,7 +302,10 @@ bool Sheet_Painter::Paint(QPdfWriter& writer)
 
 void Write_Worksheet(const std::string& path, const Worksheet_Content& content, const std::string& picture_prefix)
 {
-    QPdfWriter writer(QFile::decodeName(path.c_str()));
+    // Made in memory and written whole, so a failure leaves the old file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(Dots_Per_Inch);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -318,8 +322,7 @@ void Write_Worksheet(const std::string& path, const Worksheet_Content& content, 
     // stay sharp only without loss.
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     const bool painted = sheet.Paint(writer);
-    if (!painter.end() || !painted) {
-        QFile::remove(QFile::decodeName(path.c_str()));
+    if (!painter.end() || !painted)
         throw Kramikon_Error(cannot_write);
-    }
+    Write_Whole_File(path, pdf.data().toStdString());
 }

@@ -15,7 +15,7 @@ open_test_display class 1024x768 || exit 1
 # The teacher's set: a generated one, with a three-fruit line of warm-up
 # level 5 copied in front as the first puzzle of warm-up level 1.
 "$teacher" generate --seed 7 --out "$work/generated.eq" || exit 1
-mkdir -p "$work/data/kramikon/Base" "$work/school"
+mkdir -p "$work/data/kramikon/class" "$work/school"
 three=$(awk 'substr($0, 1, 5) + 0 == 4 && substr($0, 6, 5) + 0 == 3' "$work/generated.eq" | head -1)
 [ -n "$three" ] || { echo "the generated set has no three-fruit line on warm-up level 5"; exit 1; }
 { echo "    0${three#    4}"; cat "$work/generated.eq"; } >"$work/three_first.eq"
@@ -62,7 +62,7 @@ row_green=D9F2DF
 failed=0
 
 # 1. The user's set, played with the keyboard.
-cp "$work/three_first.eq" "$work/data/kramikon/Base/A.eq"
+cp "$work/three_first.eq" "$work/data/kramikon/class/A.eq"
 start_game
 wait_for_game_window || { echo "no game window"; cat "$work/log"; exit 1; }
 xdotool key Return
@@ -82,7 +82,7 @@ stop_game
 
 # 2. --catalogue before the user's set, here the generated set whose first
 # warm-up puzzle has two customers.
-cp "$work/generated.eq" "$work/data/kramikon/Base/A.eq"
+cp "$work/generated.eq" "$work/data/kramikon/class/A.eq"
 start_game --catalogue "$work/three_first.eq"
 wait_for_game_window || { echo "no game window with --catalogue"; cat "$work/log"; exit 1; }
 xdotool key Return
@@ -92,13 +92,13 @@ wait_for $third_price FFFFFF || { echo "--catalogue was not played"; failed=1; }
 stop_game
 
 # 3. Files that cannot be read get the box naming them.
-rm "$work/data/kramikon/Base/A.eq"
-mkdir "$work/data/kramikon/Base/A.eq"
+rm "$work/data/kramikon/class/A.eq"
+mkdir "$work/data/kramikon/class/A.eq"
 start_game
-wait_for_message "W miejscu pliku $work/data/kramikon/Base/A.eq jest folder." ||
+wait_for_message "W miejscu pliku $work/data/kramikon/class/A.eq jest folder." ||
     { echo "no error naming the teacher's folder:"; cat "$work/log"; failed=1; }
 stop_game
-rmdir "$work/data/kramikon/Base/A.eq"
+rmdir "$work/data/kramikon/class/A.eq"
 start_game --catalogue "$work/no_such.eq"
 wait_for_message "Nie ma pliku $work/no_such.eq." ||
     { echo "no error naming the missing --catalogue file:"; cat "$work/log"; failed=1; }

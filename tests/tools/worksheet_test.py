@@ -285,7 +285,7 @@ def sheets(scratch, shipped, generated_path):
 
 def class_sets(scratch, shipped):
     """The catalogue of the user's data folder, as the game would play it."""
-    base = os.path.join(scratch.data_home, "kramikon", "Base")
+    base = os.path.join(scratch.data_home, "kramikon", "class")
     os.makedirs(base)
     own = os.path.join(base, "A.eq")
     with open(own, "w") as file:
