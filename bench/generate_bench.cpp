@@ -1,7 +1,7 @@
 // How long kramikon-teacher takes to make a whole catalogue, and to check
 // one and the largest a data file may be. The seed changes from one catalogue to the next: the riddles' searches
 // cost more for some seeds than for others, so the slowest is kept too.
-#include "tools/catalogue_generator.h"
+#include "puzzle_set/catalogue_generator.h"
 
 #include <benchmark/benchmark.h>
 

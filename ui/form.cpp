@@ -13,7 +13,7 @@
 #include "ui/panel.h"
 #include "ui/picture.h"
 #include "ui/presenter.h"
-#include "ui/texts.h"
+#include "words/texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

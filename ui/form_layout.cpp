@@ -13,7 +13,7 @@
 #include "ui/look.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
-#include "ui/texts.h"
+#include "words/texts.h"
 #include "ui/time_bar.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/stall.h"
 #include "ui/form.h"
-#include "ui/fruit_names.h"
+#include "words/fruit_names.h"
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
@@ -10,7 +10,7 @@
 #include "ui/look.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
-#include "ui/texts.h"
+#include "words/texts.h"
 #include "ui/time_bar.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // What a screen reader finds: every control with its role and a Polish
 // name, the baskets and prices as lines of text.
 #include "tests/ui/window_fixture.h"
-#include "ui/fruit_names.h"
+#include "words/fruit_names.h"
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
 #include "ui/picture.h"
-#include "ui/texts.h"
+#include "words/texts.h"
 #include "ui/time_bar.h"
 
 #include <QAccessible>

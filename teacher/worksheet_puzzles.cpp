@@ -1,4 +1,4 @@
-#include "tools/worksheet_puzzles.h"
+#include "teacher/worksheet_puzzles.h"
 
 #include "core/random.h"
 #include "data/error.h"

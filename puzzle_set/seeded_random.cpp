@@ -1,4 +1,4 @@
-#include "tools/seeded_random.h"
+#include "puzzle_set/seeded_random.h"
 
 #include <limits>
 

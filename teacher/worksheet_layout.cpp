@@ -1,4 +1,4 @@
-#include "tools/worksheet_layout.h"
+#include "teacher/worksheet_layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ui/texts.h"
+#include "words/texts.h"
 
 #include "core/stall.h"
-#include "ui/fruit_names.h"
+#include "words/fruit_names.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // How many steps a child needs for a puzzle, and how hard it is: the
 // measure that content authors read in catalogue_check's table.
-#include "tools/catalogue_rules.h"
+#include "puzzle_set/catalogue_rules.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "tools/teacher_seed.h"
+#include "teacher/teacher_seed.h"
 
-#include "tools/teacher_usage.h"
+#include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
 

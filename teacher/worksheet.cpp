@@ -1,15 +1,15 @@
-#include "tools/worksheet.h"
+#include "teacher/worksheet.h"
 
 #include "core/price_list.h"
 #include "data/error.h"
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
 #include "data/whole_file.h"
-#include "tools/worksheet_layout.h"
-#include "tools/worksheet_puzzles.h"
-#include "ui/fruit_names.h"
-#include "ui/texts.h"
-#include "ui/tile_painter.h"
+#include "teacher/worksheet_layout.h"
+#include "teacher/worksheet_puzzles.h"
+#include "words/fruit_names.h"
+#include "words/texts.h"
+#include "words/tile_painter.h"
 
 #include <QBuffer>
 #include <QPageSize>

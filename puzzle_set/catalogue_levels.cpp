@@ -1,7 +1,7 @@
 // Rules over whole levels: one puzzle per line however its customers and
 // fruit columns are ordered, warm-up levels in rising order, play levels
 // climbing with their points.
-#include "tools/catalogue_rules.h"
+#include "puzzle_set/catalogue_rules.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ui/tile_painter.h"
+#include "words/tile_painter.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "tools/teacher_worksheet.h"
+#include "teacher/teacher_worksheet.h"
 
 #include "core/random.h"
 #include "data/class_set.h"
@@ -6,10 +6,10 @@
 #include "data/error.h"
 #include "data/printable_text.h"
 #include "data/whole_file.h"
-#include "tools/teacher_seed.h"
-#include "tools/teacher_usage.h"
-#include "tools/worksheet.h"
-#include "tools/worksheet_puzzles.h"
+#include "teacher/teacher_seed.h"
+#include "teacher/teacher_usage.h"
+#include "teacher/worksheet.h"
+#include "teacher/worksheet_puzzles.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // The shipped levels as recipes; the themes are those of the README's table.
-#include "tools/level_recipes.h"
+#include "puzzle_set/level_recipes.h"
 
 #include <algorithm>
 #include <numeric>

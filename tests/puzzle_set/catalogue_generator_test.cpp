@@ -1,6 +1,6 @@
-#include "tools/catalogue_generator.h"
-#include "tools/level_recipes.h"
-#include "tools/seeded_random.h"
+#include "puzzle_set/catalogue_generator.h"
+#include "puzzle_set/level_recipes.h"
+#include "puzzle_set/seeded_random.h"
 
 #include "data/text_file.h"
 
@@ -165,7 +165,7 @@ TEST_F(Generated_Catalogue, A_Seed_Gives_One_Catalogue)
 // change of the recipes or the draws shows here first.
 TEST_F(Generated_Catalogue, Seed_2024_Gives_The_Kept_Set)
 {
-    std::ifstream kept(Source_File("tests/tools/generated_2024.eq"), std::ios::binary);
+    std::ifstream kept(Source_File("tests/puzzle_set/generated_2024.eq"), std::ios::binary);
     ASSERT_TRUE(kept);
     const std::string expected((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(Text_Of(Generate_Catalogue(2024)), expected);

@@ -1,4 +1,4 @@
-#include "tools/teacher_usage.h"
+#include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
 

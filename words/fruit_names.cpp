@@ -1,6 +1,6 @@
-#include "ui/fruit_names.h"
+#include "words/fruit_names.h"
 
-#include "ui/texts.h"
+#include "words/texts.h"
 
 #include <array>
 

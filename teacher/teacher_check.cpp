@@ -1,11 +1,11 @@
-#include "tools/teacher_check.h"
+#include "teacher/teacher_check.h"
 
 #include "data/argument_bytes.h"
 #include "data/error.h"
 #include "data/printable_text.h"
 #include "data/text_file.h"
-#include "tools/catalogue_rules.h"
-#include "tools/teacher_usage.h"
+#include "puzzle_set/catalogue_rules.h"
+#include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
 

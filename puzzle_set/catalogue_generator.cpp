@@ -1,8 +1,8 @@
-#include "tools/catalogue_generator.h"
+#include "puzzle_set/catalogue_generator.h"
 
 #include "data/error.h"
-#include "tools/level_recipes.h"
-#include "tools/seeded_random.h"
+#include "puzzle_set/level_recipes.h"
+#include "puzzle_set/seeded_random.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "tools/catalogue_rules.h"
+#include "puzzle_set/catalogue_rules.h"
 
 #include "data/text_file.h"
 #include "tests/support/catalogue_line.h"

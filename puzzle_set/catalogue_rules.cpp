@@ -1,5 +1,5 @@
 // The rules of one catalogue line, repeated puzzles, and the level description file.
-#include "tools/catalogue_rules.h"
+#include "puzzle_set/catalogue_rules.h"
 
 #include "data/integer_text.h"
 

@@ -1,4 +1,4 @@
-#include "tools/teacher_class_set.h"
+#include "teacher/teacher_class_set.h"
 
 #include "data/argument_bytes.h"
 #include "data/class_set.h"
@@ -6,8 +6,8 @@
 #include "data/printable_text.h"
 #include "data/text_file.h"
 #include "data/whole_file.h"
-#include "tools/teacher_check.h"
-#include "tools/teacher_usage.h"
+#include "teacher/teacher_check.h"
+#include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 // --version. Read without an application object: no display is needed, and
 // worksheet makes its own, off any screen.
 #include "data/argument_bytes.h"
-#include "tools/teacher_check.h"
-#include "tools/teacher_class_set.h"
-#include "tools/teacher_generate.h"
-#include "tools/teacher_usage.h"
-#include "tools/teacher_worksheet.h"
+#include "teacher/teacher_check.h"
+#include "teacher/teacher_class_set.h"
+#include "teacher/teacher_generate.h"
+#include "teacher/teacher_usage.h"
+#include "teacher/teacher_worksheet.h"
 
 #include <QCommandLineParser>
 

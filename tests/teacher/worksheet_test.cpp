@@ -1,5 +1,5 @@
-#include "tools/worksheet_layout.h"
-#include "tools/worksheet_puzzles.h"
+#include "teacher/worksheet_layout.h"
+#include "teacher/worksheet_puzzles.h"
 
 #include "core/random.h"
 #include "data/error.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/catalogue_rules.h"
+#include "puzzle_set/catalogue_rules.h"
 
 #include <array>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "ui/start_up.h"
-#include "ui/texts.h"
+#include "words/texts.h"
 
 #include <gtest/gtest.h>
 

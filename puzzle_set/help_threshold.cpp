@@ -1,5 +1,5 @@
 // The help page names the merchant threshold; this keeps it in step with B.eq.
-#include "tools/catalogue_rules.h"
+#include "puzzle_set/catalogue_rules.h"
 
 #include "data/integer_text.h"
 

@@ -1,12 +1,12 @@
-#include "tools/teacher_generate.h"
+#include "teacher/teacher_generate.h"
 
 #include "data/argument_bytes.h"
 #include "data/error.h"
 #include "data/printable_text.h"
 #include "data/whole_file.h"
-#include "tools/catalogue_generator.h"
-#include "tools/teacher_seed.h"
-#include "tools/teacher_usage.h"
+#include "puzzle_set/catalogue_generator.h"
+#include "teacher/teacher_seed.h"
+#include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
 
