@@ -1,6 +1,7 @@
 #!/bin/sh
 # A class's own puzzle set on the real program: a set made by
-# kramikon-teacher, in the user's data folder, is played with the keyboard
+# kramikon-teacher and put in the user's class folder with its `use`
+# command is played with the keyboard
 # (its first warm-up puzzle has three customers, the shipped one two);
 # --catalogue takes the place of that folder's set; a teacher's file that
 # cannot be read, and a --catalogue file that is not there, get the error
@@ -12,13 +13,15 @@ program=$1
 teacher=$2
 open_test_display class 1024x768 || exit 1
 
-# The teacher's set: a generated one, with a three-fruit line of warm-up
-# level 5 copied in front as the first puzzle of warm-up level 1.
+# The teacher's set: a generated one whose warm-up level 1 is made of the
+# three-fruit lines of its warm-up level 5, in their rising order, so that
+# the set stays sound.
 "$teacher" generate --seed 7 --out "$work/generated.eq" || exit 1
-mkdir -p "$work/data/kramikon/class" "$work/school"
-three=$(awk 'substr($0, 1, 5) + 0 == 4 && substr($0, 6, 5) + 0 == 3' "$work/generated.eq" | head -1)
-[ -n "$three" ] || { echo "the generated set has no three-fruit line on warm-up level 5"; exit 1; }
-{ echo "    0${three#    4}"; cat "$work/generated.eq"; } >"$work/three_first.eq"
+mkdir -p "$work/school"
+awk 'substr($0, 1, 5) + 0 == 4 && substr($0, 6, 5) + 0 == 3 { print "    0" substr($0, 6) }' \
+    "$work/generated.eq" >"$work/three_first.eq"
+[ -s "$work/three_first.eq" ] || { echo "the generated set has no three-fruit line on warm-up level 5"; exit 1; }
+awk 'substr($0, 1, 5) + 0 != 0' "$work/generated.eq" >>"$work/three_first.eq"
 
 # start_game [OPTION...]: the program on the scratch data folders, its output in $work/log.
 start_game() {
@@ -62,7 +65,8 @@ row_green=D9F2DF
 failed=0
 
 # 1. The user's set, played with the keyboard.
-cp "$work/three_first.eq" "$work/data/kramikon/class/A.eq"
+XDG_DATA_HOME=$work/data "$teacher" use "$work/three_first.eq" >"$work/use.log" ||
+    { echo "use refuses the set:"; cat "$work/use.log"; exit 1; }
 start_game
 wait_for_game_window || { echo "no game window"; cat "$work/log"; exit 1; }
 xdotool key Return
@@ -82,7 +86,7 @@ stop_game
 
 # 2. --catalogue before the user's set, here the generated set whose first
 # warm-up puzzle has two customers.
-cp "$work/generated.eq" "$work/data/kramikon/class/A.eq"
+XDG_DATA_HOME=$work/data "$teacher" use "$work/generated.eq" >"$work/use.log" || { cat "$work/use.log"; exit 1; }
 start_game --catalogue "$work/three_first.eq"
 wait_for_game_window || { echo "no game window with --catalogue"; cat "$work/log"; exit 1; }
 xdotool key Return
