@@ -3,7 +3,8 @@
 # kramikon-teacher and put in the user's class folder with its `use`
 # command is played with the keyboard
 # (its first warm-up puzzle has three customers, the shipped one two);
-# --catalogue takes the place of that folder's set; a teacher's file that
+# --catalogue, under a name that is no UTF-8, takes the place of that
+# folder's set; a teacher's file that
 # cannot be read, and a --catalogue file that is not there, get the error
 # naming them.
 #   class_set.sh PROGRAM TEACHER_PROGRAM
@@ -85,9 +86,12 @@ stop_game
 [ $failed -eq 0 ] && echo "played the teacher's three-customer puzzle"
 
 # 2. --catalogue before the user's set, here the generated set whose first
-# warm-up puzzle has two customers.
+# warm-up puzzle has two customers; the file's name is Latin-2, not UTF-8,
+# and is opened as it is.
 XDG_DATA_HOME=$work/data "$teacher" use "$work/generated.eq" >"$work/use.log" || { cat "$work/use.log"; exit 1; }
-start_game --catalogue "$work/three_first.eq"
+latin2=$(printf '%s/zestaw_\277\363\263w.eq' "$work")
+cp "$work/three_first.eq" "$latin2"
+start_game --catalogue "$latin2"
 wait_for_game_window || { echo "no game window with --catalogue"; cat "$work/log"; exit 1; }
 xdotool key Return
 sleep 0.3
