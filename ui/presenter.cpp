@@ -10,13 +10,11 @@
 #include "ui/look.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
+#include "words/price_row_look.h"
 #include "words/texts.h"
 #include "ui/time_bar.h"
 
 #include <QApplication>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -126,11 +124,12 @@ void Presenter::Present_Price_List()
         if (row.shown)
             form_.l_NFruit[index]->Show_Text(Article(puzzle.Fruit(n)));
         Show(form_.l_NFruit[index], row.shown);
+        const Price_Row_Look look = Look_Of(row);
         Game_Label* price = form_.l_Price[index];
-        price->Show_Text(row.entered ? Money_Text(*row.entered) : QString());
-        price->Set_Text_Colour(row.wrong ? Wrong_Red : Black);
-        price->Set_Struck_Out(row.wrong);
-        price->Set_Background(row.found ? Pale_Green : White);
+        price->Show_Text(look.text);
+        price->Set_Text_Colour(look.ink);
+        price->Set_Struck_Out(look.struck_out);
+        price->Set_Background(look.paper);
         Show(price, row.shown);
     }
 }
@@ -240,13 +239,8 @@ void Presenter::Name_Board()
     for (int c = 0; c < Most_Kinds; ++c) {
         if (!stall_.Customer_Shown(c))
             continue;
-        std::vector<Fruit_Pieces> pieces;
         const std::string& basket = puzzle.Baskets[static_cast<std::size_t>(c)];
-        for (int kind = 0; kind < puzzle.F_Count; ++kind) {
-            const char letter = puzzle.SetFruits[static_cast<std::size_t>(kind)];
-            pieces.push_back({puzzle.Fruit(kind), static_cast<int>(std::count(basket.begin(), basket.end(), letter))});
-        }
-        Name(form_.l_Cost[static_cast<std::size_t>(c)], Basket_Line(c, pieces, puzzle.Total(c)));
+        Name(form_.l_Cost[static_cast<std::size_t>(c)], Basket_Line(puzzle, c));
         for (std::size_t i = 0; i < basket.size(); ++i)
             Name(form_.Basket_Slots[static_cast<std::size_t>(c)][i], Fruit_Name(Fruit_Of(basket[i])));
     }

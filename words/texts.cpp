@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 QString Money_Text(std::int32_t tenths)
 {
     return QString::number(tenths / 10) + ',' + QString::number(tenths % 10) + QStringLiteral("0 zł");
@@ -98,6 +100,17 @@ QString Basket_Line(int customer, const std::vector<Fruit_Pieces>& counts, std::
     }
     const QString bought = pieces.isEmpty() ? QStringLiteral("pusty koszyk") : pieces.join(QStringLiteral(", "));
     return QStringLiteral("Klient %1: %2, razem %3").arg(customer + 1).arg(bought, Money_Text(total));
+}
+
+QString Basket_Line(const Puzzle& puzzle, int customer)
+{
+    const std::string& basket = puzzle.Baskets[static_cast<std::size_t>(customer)];
+    std::vector<Fruit_Pieces> counts;
+    for (int kind = 0; kind < puzzle.F_Count; ++kind) {
+        const char letter = puzzle.SetFruits[static_cast<std::size_t>(kind)];
+        counts.push_back({puzzle.Fruit(kind), static_cast<int>(std::count(basket.begin(), basket.end(), letter))});
+    }
+    return Basket_Line(customer, counts, puzzle.Total(customer));
 }
 
 QString Price_Row_Line(int fruit, std::optional<std::int32_t> entered, bool wrong, bool found)

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+struct Puzzle;
+
 // The texts the window shows for the state of the game, in Polish.
 
 // An amount in tenths of a zloty as the stall writes it: "10,00 zł".
@@ -40,6 +42,8 @@ struct Fruit_Pieces {
     int count;
 };
 QString Basket_Line(int customer, const std::vector<Fruit_Pieces>& counts, std::int32_t total);
+// The same line for a customer on the board, counted from the puzzle.
+QString Basket_Line(const Puzzle& puzzle, int customer);
 // "Cena ananasa: nieznana", "Cena ananasa: 3,00 zł, właściwa".
 QString Price_Row_Line(int fruit, std::optional<std::int32_t> entered, bool wrong, bool found);
 // The clock: the time left of a timed game, or how far through the list.

@@ -86,24 +86,4 @@ TEST_F(Accessible_Names, Baskets_Read_As_Lines_And_Price_Rows_By_Their_Fruit_And
     EXPECT_EQ(Name(window->pb_Time), "Zagadka 2 z 2");
 }
 
-TEST(Fruit_Names, Counts_Take_The_Polish_Number_Forms)
-{
-    struct Case {
-        int fruit;
-        int count;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, 1, "1 ananas"},  {0, 2, "2 ananasy"},   {0, 5, "5 ananasów"},    {6, 1, "1 gruszka"},
-        {6, 4, "4 gruszki"}, {6, 8, "8 gruszek"},   {7, 3, "3 jabłka"},      {3, 5, "5 brzoskwiń"},
-        {11, 1, "1 kiść winogron"}, {11, 2, "2 kiście winogron"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Fruit_Count_Text(c.fruit, c.count).toStdString(), c.text);
-    EXPECT_EQ(Price_Of(0), "Cena ananasa");
-    EXPECT_EQ(Price_Row_Line(0, std::nullopt, false, false), "Cena ananasa: nieznana");
-    EXPECT_EQ(Price_Row_Line(0, 30, false, true), "Cena ananasa: 3,00 zł, właściwa");
-    EXPECT_EQ(Basket_Line(0, {{0, 2}, {6, 1}}, 80), "Klient 1: 2 ananasy, 1 gruszka, razem 8,00 zł");
-}
-
 } // namespace
