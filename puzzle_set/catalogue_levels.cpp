@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <numeric>
 
 namespace {
 
+// Each puzzle's difficulty is worked out once: it is a search, and the
+// order rules read it up to three times.
 struct Level_Lines {
     std::vector<const Catalogue_Entry*> Puzzles; // in catalogue order
+    std::vector<int> Difficulties;               // of Puzzles, one each
     long Difficulty_Sum = 0;
 };
 
@@ -38,8 +42,8 @@ void Check_Rising(int level, const Level_Lines& lines, std::vector<Finding>& fin
     for (std::size_t i = 1; i < lines.Puzzles.size(); ++i) {
         const Catalogue_Entry& before = *lines.Puzzles[i - 1];
         const Catalogue_Entry& puzzle = *lines.Puzzles[i];
-        int was = Difficulty(before);
-        int is = Difficulty(puzzle);
+        const int was = lines.Difficulties[i - 1];
+        const int is = lines.Difficulties[i];
         if (is >= was)
             continue;
         findings.push_back({puzzle.Line,
@@ -90,11 +94,20 @@ std::array<Basket, 3> Canonical_Baskets(const Catalogue_Entry& puzzle)
 std::vector<Finding> Check_Level_Order(const std::vector<Catalogue_Entry>& puzzles)
 {
     std::array<Level_Lines, Level_Count> levels;
+    // A puzzle may come back on other levels, its customers or fruits swapped:
+    // its difficulty is the same, and worked out once.
+    std::map<std::pair<int, std::array<Basket, 3>>, int> known;
     for (const Catalogue_Entry& puzzle : puzzles) {
         if (puzzle.Level < 0 || puzzle.Level >= Level_Count)
             continue;
-        levels[puzzle.Level].Puzzles.push_back(&puzzle);
-        levels[puzzle.Level].Difficulty_Sum += Difficulty(puzzle);
+        Level_Lines& level = levels[puzzle.Level];
+        auto [found, fresh] = known.try_emplace({puzzle.Kinds, Canonical_Baskets(puzzle)}, 0);
+        if (fresh)
+            found->second = Difficulty(puzzle);
+        const int difficulty = found->second;
+        level.Puzzles.push_back(&puzzle);
+        level.Difficulties.push_back(difficulty);
+        level.Difficulty_Sum += difficulty;
     }
     std::vector<Finding> findings;
     for (int level = 0; level < First_Play_Level; ++level)

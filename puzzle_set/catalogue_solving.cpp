@@ -5,18 +5,54 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
-#include <set>
-#include <tuple>
+#include <unordered_set>
 
 namespace {
 
 constexpr int Most_Added_Pieces = 2 * Basket_Places;
+// Three customers' baskets and one more per operation.
+constexpr std::size_t Most_Rows = 3 + Most_Operations;
+
+// The baskets of one state of the search, kept in place: the search makes
+// hundreds of thousands of states for a large set, and a heap block each
+// made checking one slow.
+class Row_List {
+public:
+    Basket* begin() { return items_.data(); }
+    Basket* end() { return items_.data() + size_; }
+    const Basket* begin() const { return items_.data(); }
+    const Basket* end() const { return items_.data() + size_; }
+    std::size_t size() const { return size_; }
+    const Basket& operator[](std::size_t index) const { return items_[index]; }
+    void push_back(const Basket& basket) { items_[size_++] = basket; }
+    // Drops everything from `from` to the end, as after remove_if or unique.
+    void erase(Basket* from, Basket* /*end*/) { size_ = static_cast<std::size_t>(from - items_.data()); }
+    bool operator==(const Row_List& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+private:
+    std::array<Basket, Most_Rows> items_{};
+    std::size_t size_ = 0;
+};
 
 struct Work {
-    std::vector<Basket> Rows; // what is still unknown in each basket, sorted
-    unsigned Known = 0;       // one bit per fruit kind whose price is found
+    Row_List Rows;      // what is still unknown in each basket, sorted
+    unsigned Known = 0; // one bit per fruit kind whose price is found
 
-    bool operator<(const Work& other) const { return std::tie(Known, Rows) < std::tie(other.Known, other.Rows); }
+    bool operator==(const Work& other) const { return Known == other.Known && Rows == other.Rows; }
+};
+
+// The search meets tens of thousands of states in a hard puzzle: a hash
+// table finds the ones seen before several times faster than a tree of
+// comparisons, which made checking a large set slow.
+struct Work_Hash {
+    std::size_t operator()(const Work& work) const
+    {
+        std::size_t hash = work.Known;
+        for (const Basket& basket : work.Rows)
+            for (int count : basket)
+                hash = hash * 31 + static_cast<std::size_t>(count);
+        return hash;
+    }
 };
 
 int Kinds_In(const Basket& basket)
@@ -69,9 +105,9 @@ void Add_Differences(const Basket& a, const Basket& b, std::vector<Basket>& out)
             out.push_back(rest);
 }
 
-std::vector<Basket> Next_Baskets(const std::vector<Basket>& rows)
+void Next_Baskets(const Row_List& rows, std::vector<Basket>& out)
 {
-    std::vector<Basket> out;
+    out.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Add_Quotient(rows[i], out);
         for (std::size_t j = i; j < rows.size(); ++j)
@@ -80,7 +116,6 @@ std::vector<Basket> Next_Baskets(const std::vector<Basket>& rows)
             if (j != i)
                 Add_Differences(rows[i], rows[j], out);
     }
-    return out;
 }
 
 } // namespace
@@ -98,6 +133,7 @@ std::optional<int> Solving_Steps(const Catalogue_Entry& puzzle, int most_operati
 {
     if (!Counts_In_Range(puzzle))
         return std::nullopt;
+    most_operations = std::min(most_operations, Most_Operations);
     const unsigned all = (1u << puzzle.Kinds) - 1;
     Work start;
     for (int customer = 0; customer < puzzle.Kinds; ++customer) {
@@ -110,12 +146,14 @@ std::optional<int> Solving_Steps(const Catalogue_Entry& puzzle, int most_operati
     if (start.Known == all)
         return puzzle.Kinds;
 
-    std::set<Work> seen{start};
+    std::unordered_set<Work, Work_Hash> seen{start};
     std::vector<Work> frontier{start};
+    std::vector<Basket> candidates;
     for (int operations = 1; operations <= most_operations; ++operations) {
         std::vector<Work> next;
         for (const Work& work : frontier) {
-            for (const Basket& basket : Next_Baskets(work.Rows)) {
+            Next_Baskets(work.Rows, candidates);
+            for (const Basket& basket : candidates) {
                 if (std::find(work.Rows.begin(), work.Rows.end(), basket) != work.Rows.end())
                     continue;
                 Work after = work;

@@ -1,12 +1,13 @@
 #include "teacher/teacher_check.h"
 
+#include "data/argument_bytes.h"
 #include "data/error.h"
+#include "data/printable_text.h"
 #include "data/text_file.h"
 #include "puzzle_set/catalogue_rules.h"
 #include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,10 +21,13 @@ int Count_Errors(const std::vector<Finding>& findings)
         std::count_if(findings.begin(), findings.end(), [](const Finding& finding) { return !finding.Warning; }));
 }
 
+// The file's own bytes, in its name and in the reasons that quote it, reach
+// the terminal escaped.
 void Print_Finding(const std::string& path, const Finding& finding)
 {
     const std::string where = finding.Line > 0 ? path + ":" + std::to_string(finding.Line) : path;
-    std::printf("%s: %s%s.\n", where.c_str(), finding.Warning ? "ostrzeżenie: " : "", finding.Reason.c_str());
+    std::printf("%s: %s%s.\n", Printable_Text(where).c_str(), finding.Warning ? "ostrzeżenie: " : "",
+                Printable_Text(finding.Reason).c_str());
 }
 
 void Print_Closing(const Catalogue_Check& check)
@@ -44,17 +48,22 @@ int Check_File(const std::string& path)
     try {
         lines = Load_Text_Lines(path);
     } catch (const Kramikon_Error& error) {
-        std::fprintf(stderr, "kramikon-teacher: %s\n", error.what());
+        std::fprintf(stderr, "kramikon-teacher: %s\n", Printable_Text(error.what()).c_str());
         return Exit_Wrong_Call;
     }
+    return Check_And_Print(path, lines) ? Exit_Success : Exit_Problems;
+}
+
+} // namespace
+
+bool Check_And_Print(const std::string& path, const std::vector<std::string>& lines)
+{
     const Catalogue_Check check = Check_Catalogue(lines);
     for (const Finding& finding : check.Findings)
         Print_Finding(path, finding);
     Print_Closing(check);
-    return Has_Errors(check.Findings) ? Exit_Problems : Exit_Success;
+    return !Has_Errors(check.Findings);
 }
-
-} // namespace
 
 int Run_Check(const QStringList& arguments)
 {
@@ -67,5 +76,5 @@ int Run_Check(const QStringList& arguments)
         return Usage_Failure("polecenie check potrzebuje pliku z zagadkami");
     if (std::optional<int> ended = Refuse_Arguments(files.mid(1)))
         return *ended;
-    return Check_File(QFile::encodeName(files.first()).toStdString());
+    return Check_File(Argument_Bytes(files.first().toStdU16String()));
 }

@@ -1,13 +1,14 @@
 #include "teacher/teacher_generate.h"
 
-#include "data/data_file.h"
+#include "data/argument_bytes.h"
 #include "data/error.h"
+#include "data/printable_text.h"
+#include "data/whole_file.h"
 #include "puzzle_set/catalogue_generator.h"
 #include "teacher/teacher_seed.h"
 #include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 #include <cstdio>
 #include <limits>
@@ -23,30 +24,39 @@ std::string Catalogue_Text(const std::vector<Catalogue_Entry>& puzzles)
     return text;
 }
 
-int Cannot_Write(const std::string& where)
+int Complain(const Kramikon_Error& error, int exit_code)
 {
-    std::fprintf(stderr, "kramikon-teacher: nie można zapisać %s.\n", where.c_str());
+    std::fprintf(stderr, "kramikon-teacher: %s\n", Printable_Text(error.what()).c_str());
+    return exit_code;
+}
+
+// The set, or the exit code when none could be made (reported).
+std::optional<std::string> Generated_Text(std::uint64_t seed)
+{
+    try {
+        return Catalogue_Text(Generate_Catalogue(seed));
+    } catch (const Kramikon_Error& error) {
+        Complain(error, Exit_Problems);
+        return std::nullopt;
+    }
+}
+
+int To_Standard_Output(const std::string& text)
+{
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (written && std::fflush(stdout) == 0)
+        return Exit_Success;
+    std::fprintf(stderr, "kramikon-teacher: nie można zapisać zestawu na standardowe wyjście.\n");
     return Exit_Wrong_Call;
 }
 
-// The whole text, and the stream closed (or flushed) without an error.
-bool Write_All(const std::string& text, std::FILE* stream)
+int To_File(const std::string& text, const std::string& path)
 {
-    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-    return written && std::fflush(stream) == 0;
-}
-
-int Generate(std::uint64_t seed, std::FILE* stream, const std::string& where)
-{
-    std::vector<Catalogue_Entry> puzzles;
     try {
-        puzzles = Generate_Catalogue(seed);
+        Write_Whole_File(path, text);
     } catch (const Kramikon_Error& error) {
-        std::fprintf(stderr, "kramikon-teacher: %s\n", error.what());
-        return Exit_Problems;
+        return Complain(error, Exit_Wrong_Call);
     }
-    if (!Write_All(Catalogue_Text(puzzles), stream))
-        return Cannot_Write(where);
     return Exit_Success;
 }
 
@@ -68,13 +78,10 @@ int Run_Generate(const QStringList& arguments)
     std::optional<std::uint64_t> seed = Choose_Seed(parser, seed_option, std::numeric_limits<std::uint64_t>::max());
     if (!seed)
         return Exit_Wrong_Call;
+    const std::optional<std::string> text = Generated_Text(*seed);
+    if (!text)
+        return Exit_Problems;
     if (!parser.isSet(out_option))
-        return Generate(*seed, stdout, "zestawu na standardowe wyjście");
-
-    // The file is opened before the work, so that a wrong path is told at once.
-    const std::string path = QFile::encodeName(parser.value(out_option)).toStdString();
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file)
-        return Cannot_Write("pliku " + path);
-    return Generate(*seed, file.get(), "pliku " + path);
+        return To_Standard_Output(*text);
+    return To_File(*text, Argument_Bytes(parser.value(out_option).toStdU16String()));
 }

@@ -2,14 +2,16 @@
 
 #include "core/random.h"
 #include "data/class_set.h"
+#include "data/argument_bytes.h"
 #include "data/error.h"
+#include "data/printable_text.h"
+#include "data/whole_file.h"
 #include "teacher/teacher_seed.h"
 #include "teacher/teacher_usage.h"
 #include "teacher/worksheet.h"
 #include "teacher/worksheet_puzzles.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -29,7 +31,7 @@ struct Sheet_Request {
 
 std::string Local_Path(const QString& name)
 {
-    return QFile::encodeName(name).toStdString();
+    return Argument_Bytes(name.toStdU16String());
 }
 
 std::optional<int> Read_Count(const QString& text)
@@ -110,7 +112,7 @@ std::string Again(const Sheet_Request& request)
 
 int Complain(const Kramikon_Error& error, int exit_code)
 {
-    std::fprintf(stderr, "kramikon-teacher: %s\n", error.what());
+    std::fprintf(stderr, "kramikon-teacher: %s\n", Printable_Text(error.what()).c_str());
     return exit_code;
 }
 
@@ -121,6 +123,8 @@ int Make_Sheet(const Sheet_Request& request)
         QCoreApplication::applicationDirPath().toStdString() + '/', Current_Environment(), request.catalogue);
     Catalogue catalogue;
     try {
+        Refuse_Same_File(request.out, {folders.Catalogue}, "zestaw zagadek");
+        Refuse_Same_File(request.out, {folders.Base_B + "E.bt", folders.Base_B + "D.bb"}, "obrazki gry");
         catalogue = Read_Catalogue(folders.Catalogue);
     } catch (const Kramikon_Error& error) {
         return Complain(error, Exit_Wrong_Call);
@@ -151,10 +155,10 @@ int Run_Worksheet(const QStringList& arguments)
     if (!reading.request)
         return reading.exit_code;
     // Fonts and painting need an application, but no display: a teacher may
-    // print from a server.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QByteArray program = QFile::encodeName(arguments.first().section(' ', 0, 0));
+    // print from a server, or from a session whose QT_QPA_PLATFORM names a
+    // display that is not there (Qt would abort).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray program = QByteArray::fromStdString(Local_Path(arguments.first().section(' ', 0, 0)));
     int argc = 1;
     char* argv[] = {program.data(), nullptr};
     QGuiApplication application(argc, argv);

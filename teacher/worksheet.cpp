@@ -4,13 +4,14 @@
 #include "data/error.h"
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
+#include "data/whole_file.h"
 #include "teacher/worksheet_layout.h"
 #include "teacher/worksheet_puzzles.h"
 #include "words/fruit_names.h"
 #include "words/texts.h"
 #include "words/tile_painter.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,6 +31,8 @@ constexpr double Dots_Per_Millimetre = Dots_Per_Inch / 25.4;
 constexpr int Game_Tile_Side = 36;
 const QColor Ink(0x00, 0x00, 0x00);
 const QColor Grey_Ink(0x40, 0x40, 0x40);
+// The instruction's size: no word a child or teacher reads is smaller.
+constexpr double Body_Points = 10;
 const char Font_Family[] = "DejaVu Sans";
 
 QRectF On_Page(const Box& box)
@@ -92,8 +95,14 @@ public:
 private:
     void Text(const Box& box, const QString& text, const QFont& font, int flags = Qt::AlignLeft | Qt::AlignVCenter,
               const QColor& colour = Ink);
-    // The text in the font of `points` or smaller, to fit the box's width.
-    void Fitted_Text(const Box& box, const QString& text, double points, bool bold = false);
+    // The text in the font of `points`, or smaller down to the body size to
+    // fit the box's width; past that it wraps at spaces.
+    void Fitted_Text(const Box& box, const QString& text, double points, bool bold = false,
+                     int flags = Qt::AlignLeft | Qt::AlignVCenter);
+    // The answers page's note at the body size, broken at spaces only, so the
+    // command in it reads as typed (a word longer than a line is split).
+    QStringList Note_Lines();
+    void Note(const Box& note, const QStringList& lines);
     void Tile(const Box& box, const QImage& tile);
     void Outline(const Box& box, double pen_millimetres, const QColor& colour, double radius = 0);
     void Labelled_Line(const Box& box, const QString& label, double line_end);
@@ -101,7 +110,7 @@ private:
     void Puzzle_Page_Head(bool first);
     void Puzzle_Block(const Box& frame, int number, const Puzzle& puzzle);
     void Customer_Row(const Box& frame, int customer, const Puzzle& puzzle);
-    void Answer_Row(int row, int number, const Puzzle& puzzle);
+    void Answer_Row(const Box& note, int row, int number, const Puzzle& puzzle);
 
     QPainter& painter_;
     const Worksheet_Content& content_;
@@ -116,15 +125,58 @@ void Sheet_Painter::Text(const Box& box, const QString& text, const QFont& font,
     painter_.drawText(On_Page(box), flags, text);
 }
 
-void Sheet_Painter::Fitted_Text(const Box& box, const QString& text, double points, bool bold)
+void Sheet_Painter::Fitted_Text(const Box& box, const QString& text, double points, bool bold, int flags)
 {
-    constexpr double Smallest = 6;
     QFont font = Sheet_Font(points, bold);
-    while (points > Smallest && QFontMetricsF(font, painter_.device()).horizontalAdvance(text) > Dots(box.width)) {
-        points -= 0.5;
+    while (points > Body_Points && QFontMetricsF(font, painter_.device()).horizontalAdvance(text) > Dots(box.width)) {
+        points = std::max(Body_Points, points - 0.5);
         font = Sheet_Font(points, bold);
     }
-    Text(box, text, font);
+    Text(box, text, font, flags | Qt::TextWordWrap);
+}
+
+QStringList Sheet_Painter::Note_Lines()
+{
+    const QString text = QStringLiteral("Ceny owoców w zagadkach z poprzednich stron. Tę samą kartę, z tymi samymi "
+                                        "owocami i cenami, daje polecenie: ") +
+                         QString::fromStdString(content_.Again);
+    const QFontMetricsF metrics(Sheet_Font(Body_Points), painter_.device());
+    const double width = Dots(Answers_Note(0).width);
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = word;
+        while (metrics.horizontalAdvance(line) > width) {
+            qsizetype fit = line.size() - 1;
+            while (fit > 1 && metrics.horizontalAdvance(line.left(fit)) > width)
+                --fit;
+            lines << line.left(fit);
+            line = line.mid(fit);
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+void Sheet_Painter::Note(const Box& note, const QStringList& lines)
+{
+    const QFont font = Sheet_Font(Body_Points);
+    const QFontMetricsF metrics(font, painter_.device());
+    painter_.setFont(font);
+    painter_.setPen(Ink);
+    QPointF base = On_Page(note).topLeft() + QPointF(0, metrics.ascent());
+    for (const QString& line : lines) {
+        painter_.drawText(base, line);
+        base.ry() += metrics.lineSpacing();
+    }
 }
 
 void Sheet_Painter::Tile(const Box& box, const QImage& tile)
@@ -207,8 +259,10 @@ void Sheet_Painter::Customer_Row(const Box& frame, int customer, const Puzzle& p
     const std::string& basket = puzzle.Baskets[static_cast<std::size_t>(customer)];
     for (std::size_t place = 0; place < basket.size(); ++place)
         Tile(Basket_Tile(frame, customer, static_cast<int>(place)), tiles_.Of(Fruit_Of(basket[place])));
-    Text(Basket_Words(frame, customer), Basket_Words_Text(puzzle, customer), Sheet_Font(7.5),
-         Qt::AlignLeft | Qt::AlignTop, Grey_Ink);
+    // Black and as large as the body: in a black-and-white print the words
+    // are what tells an orange from a peach.
+    Text(Basket_Words(frame, customer), Basket_Words_Text(puzzle, customer), Sheet_Font(Body_Points),
+         Qt::AlignLeft | Qt::AlignTop);
     Text(Basket_Total(frame, customer), QStringLiteral("razem: ") + Money_Text(puzzle.Total(customer)),
          Sheet_Font(11, true), Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -228,21 +282,22 @@ void Sheet_Painter::Puzzle_Block(const Box& frame, int number, const Puzzle& puz
     Text(Price_List_Label(frame, customers), QStringLiteral("Cennik"), Sheet_Font(10, true));
     for (int kind = 0; kind < customers; ++kind) {
         Tile(Price_Tile(frame, customers, kind), tiles_.Of(puzzle.Fruit(kind)));
-        Fitted_Text(Price_Article(frame, customers, kind), Article(puzzle.Fruit(kind)), 9);
+        Fitted_Text(Price_Article(frame, customers, kind), Article(puzzle.Fruit(kind)), Body_Points, false,
+                    Qt::AlignLeft | Qt::AlignBottom);
         Outline(Price_Box(frame, customers, kind), 0.35, Ink);
         Text(Price_Unit(frame, customers, kind), QStringLiteral("zł"), Sheet_Font(10));
     }
 }
 
-void Sheet_Painter::Answer_Row(int row, int number, const Puzzle& puzzle)
+void Sheet_Painter::Answer_Row(const Box& note, int row, int number, const Puzzle& puzzle)
 {
-    Text(Answer_Label(row), QStringLiteral("Zagadka %1:").arg(number), Sheet_Font(10, true));
+    Text(Answer_Label(note, row), QStringLiteral("Zagadka %1:").arg(number), Sheet_Font(Body_Points, true));
     for (int kind = 0; kind < puzzle.F_Count; ++kind) {
-        Tile(Answer_Tile(row, kind), answer_tiles_.Of(puzzle.Fruit(kind)));
-        Fitted_Text(Answer_Text(row, kind),
+        Tile(Answer_Tile(note, row, kind), answer_tiles_.Of(puzzle.Fruit(kind)));
+        Fitted_Text(Answer_Text(note, row, kind),
                     Article(puzzle.Fruit(kind)) + QStringLiteral(": ") +
                         Money_Text(puzzle.Prices[static_cast<std::size_t>(kind)]),
-                    9);
+                    Body_Points);
     }
 }
 
@@ -263,7 +318,10 @@ bool Sheet_Painter::Paint(QPdfWriter& writer)
         customers.push_back(puzzle.F_Count);
     const std::vector<Placement> placements = Place_Puzzles(customers);
     const int puzzle_pages = placements.empty() ? 0 : placements.back().page + 1;
-    const int rows = Answer_Rows_Per_Page();
+    const QStringList note_lines = Note_Lines();
+    const double line_height = QFontMetricsF(Sheet_Font(Body_Points), painter_.device()).lineSpacing();
+    const Box note = Answers_Note(note_lines.size() * line_height / Dots_Per_Millimetre);
+    const int rows = Answer_Rows_Per_Page(note);
     const int answer_pages = (static_cast<int>(content_.Puzzles.size()) + rows - 1) / rows;
     const int pages = puzzle_pages + answer_pages;
 
@@ -285,14 +343,10 @@ bool Sheet_Painter::Paint(QPdfWriter& writer)
                 return false;
             const QString level = QString::fromStdString(Sheet_Level_Title(content_.Level));
             Fitted_Text(Title_Box(), QStringLiteral("Odpowiedzi dla nauczyciela: ") + level, 14, true);
-            Text(Answers_Note(),
-                 QStringLiteral("Ceny owoców w zagadkach z poprzednich stron. Tę samą kartę, z tymi samymi owocami "
-                                "i cenami, daje polecenie: ") +
-                     QString::fromStdString(content_.Again),
-                 Sheet_Font(9), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+            Note(note, note_lines);
             Footer(puzzle_pages + static_cast<int>(i) / rows + 1, pages);
         }
-        Answer_Row(row, static_cast<int>(i) + 1, content_.Puzzles[i]);
+        Answer_Row(note, row, static_cast<int>(i) + 1, content_.Puzzles[i]);
     }
     return true;
 }
@@ -301,7 +355,10 @@ bool Sheet_Painter::Paint(QPdfWriter& writer)
 
 void Write_Worksheet(const std::string& path, const Worksheet_Content& content, const std::string& picture_prefix)
 {
-    QPdfWriter writer(QFile::decodeName(path.c_str()));
+    // Made in memory and written whole, so a failure leaves the old file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(Dots_Per_Inch);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -318,8 +375,7 @@ void Write_Worksheet(const std::string& path, const Worksheet_Content& content, 
     // stay sharp only without loss.
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     const bool painted = sheet.Paint(writer);
-    if (!painter.end() || !painted) {
-        QFile::remove(QFile::decodeName(path.c_str()));
+    if (!painter.end() || !painted)
         throw Kramikon_Error(cannot_write);
-    }
+    Write_Whole_File(path, pdf.data().toStdString());
 }

@@ -1,5 +1,7 @@
 #include "teacher/worksheet_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double Content_Width = Page_Width - 2 * Margin;
@@ -20,14 +22,17 @@ constexpr double Row_Height = 15;
 constexpr double Label_Width = 20;
 constexpr double Tiles_Left = Inner_Left + Label_Width + 1;
 constexpr double Tile_Pitch = Tile_Millimetres + 1.5;
-constexpr double Words_Height = 4;
-constexpr double Price_List_Height = 12;
+constexpr double Words_Height = 4.5;
+constexpr double Price_List_Height = 15.5;
 constexpr double Price_Entry_Pitch = 49;
 constexpr double Price_Box_Width = 22;
-constexpr double Price_Box_Height = 7;
+constexpr double Price_Box_Height = 6.5;
+constexpr double Article_Height = 9;
 
-constexpr double Answers_Top = 38;
-constexpr double Answer_Row_Height = 10;
+constexpr double Answers_Note_Top = Margin + 11;
+constexpr double Answers_Note_Least = 10;
+constexpr double Answers_Gap = 2;
+constexpr double Answer_Row_Height = 9.5;
 constexpr double Answer_Label_Width = 27;
 constexpr double Answer_Entry_Pitch = 51;
 
@@ -41,6 +46,11 @@ double Price_Entry_Left(int kind)
     return Tiles_Left + Price_Entry_Pitch * kind;
 }
 
+double Answer_Top(const Box& note, int row)
+{
+    return note.Bottom() + Answers_Gap + 1 + Answer_Row_Height * row;
+}
+
 } // namespace
 
 Box Title_Box()
@@ -50,7 +60,7 @@ Box Title_Box()
 
 Box Footer_Box()
 {
-    return {Margin, Content_Bottom + 4, Content_Width, 5};
+    return {Margin, Content_Bottom + 0.5, Content_Width, Page_Height - Printable_Inset - Content_Bottom - 0.5};
 }
 
 Box Name_Box()
@@ -97,9 +107,10 @@ Box Basket_Tile(const Box& frame, int customer, int place)
     return {Tiles_Left + Tile_Pitch * place, Row_Top(frame, customer), Tile_Millimetres, Tile_Millimetres};
 }
 
+// Under the tiles and the total too: a whole line at the body size.
 Box Basket_Words(const Box& frame, int customer)
 {
-    return {Tiles_Left, Row_Top(frame, customer) + Tile_Millimetres + 0.3, 8 * Tile_Pitch, Words_Height};
+    return {Tiles_Left, Row_Top(frame, customer) + Tile_Millimetres + 0.3, Inner_Right - Tiles_Left, Words_Height};
 }
 
 Box Basket_Total(const Box& frame, int customer)
@@ -126,7 +137,7 @@ Box Price_Tile(const Box& frame, int customers, int kind)
 Box Price_Article(const Box& frame, int customers, int kind)
 {
     const Box tile = Price_Tile(frame, customers, kind);
-    return {tile.Right() + 2, tile.top - 0.5, Price_Entry_Pitch - Tile_Millimetres - 4, 5};
+    return {tile.Right() + 2, tile.top - 0.5, Price_Entry_Pitch - Tile_Millimetres - 4, Article_Height};
 }
 
 Box Price_Box(const Box& frame, int customers, int kind)
@@ -141,29 +152,29 @@ Box Price_Unit(const Box& frame, int customers, int kind)
     return {box.Right() + 1.5, box.top, 8, Price_Box_Height};
 }
 
-Box Answers_Note()
+Box Answers_Note(double text_height)
 {
-    return {Margin, Margin + 11, Content_Width, 10};
+    return {Margin, Answers_Note_Top, Content_Width, std::max(text_height, Answers_Note_Least)};
 }
 
-int Answer_Rows_Per_Page()
+int Answer_Rows_Per_Page(const Box& note)
 {
-    return static_cast<int>((Content_Bottom - Answers_Top) / Answer_Row_Height);
+    return static_cast<int>((Content_Bottom - note.Bottom() - Answers_Gap) / Answer_Row_Height);
 }
 
-Box Answer_Label(int row)
+Box Answer_Label(const Box& note, int row)
 {
-    return {Margin, Answers_Top + Answer_Row_Height * row, Answer_Label_Width, Answer_Tile_Millimetres};
+    return {Margin, Answer_Top(note, row), Answer_Label_Width, Answer_Tile_Millimetres};
 }
 
-Box Answer_Tile(int row, int kind)
+Box Answer_Tile(const Box& note, int row, int kind)
 {
-    return {Margin + Answer_Label_Width + Answer_Entry_Pitch * kind, Answers_Top + Answer_Row_Height * row,
-            Answer_Tile_Millimetres, Answer_Tile_Millimetres};
+    return {Margin + Answer_Label_Width + Answer_Entry_Pitch * kind, Answer_Top(note, row), Answer_Tile_Millimetres,
+            Answer_Tile_Millimetres};
 }
 
-Box Answer_Text(int row, int kind)
+Box Answer_Text(const Box& note, int row, int kind)
 {
-    const Box tile = Answer_Tile(row, kind);
-    return {tile.Right() + 1.5, tile.top, Answer_Entry_Pitch - Answer_Tile_Millimetres - 3, tile.height};
+    const Box tile = Answer_Tile(note, row, kind);
+    return {tile.Right() + 1.5, tile.top - 1, Answer_Entry_Pitch - Answer_Tile_Millimetres - 3, Answer_Row_Height - 0.5};
 }

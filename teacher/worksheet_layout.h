@@ -16,6 +16,8 @@ struct Box {
 constexpr double Page_Width = 210;
 constexpr double Page_Height = 297;
 constexpr double Margin = 15;
+// What every printer prints: content stays this far inside the page's edges.
+constexpr double Printable_Inset = 10;
 // A fruit tile on a puzzle, about the size of the game's at 96 ppi.
 constexpr double Tile_Millimetres = 10;
 constexpr double Answer_Tile_Millimetres = 7;
@@ -42,7 +44,7 @@ Box Basket_Tile(const Box& frame, int customer, int place);
 Box Basket_Words(const Box& frame, int customer);
 Box Basket_Total(const Box& frame, int customer);
 // Under the baskets: the label, then for each fruit its tile, its article
-// ("Za ananasa"), an empty box and "zł".
+// ("Za ananasa", with room for two lines), an empty box and "zł".
 double Price_List_Line(const Box& frame, int customers);
 Box Price_List_Label(const Box& frame, int customers);
 Box Price_Tile(const Box& frame, int customers, int kind);
@@ -50,10 +52,11 @@ Box Price_Article(const Box& frame, int customers, int kind);
 Box Price_Box(const Box& frame, int customers, int kind);
 Box Price_Unit(const Box& frame, int customers, int kind);
 
-// --- The teacher's answers, a row a puzzle ---
-Box Answers_Note();
-// How many rows fit on an answer page.
-int Answer_Rows_Per_Page();
-Box Answer_Label(int row);
-Box Answer_Tile(int row, int kind);
-Box Answer_Text(int row, int kind);
+// --- The teacher's answers, a row a puzzle, under a note as tall as its text ---
+Box Answers_Note(double text_height);
+// How many rows fit on an answer page under `note`.
+int Answer_Rows_Per_Page(const Box& note);
+Box Answer_Label(const Box& note, int row);
+Box Answer_Tile(const Box& note, int row, int kind);
+// Room for two lines of the body size, so an article wraps rather than shrinks.
+Box Answer_Text(const Box& note, int row, int kind);

@@ -4,12 +4,18 @@
 kramikon-teacher as a teacher runs it: generated sets pass its own check and
 this script's independent one (its own solver with exact fractions, its own
 canonical form), a seed gives the same bytes again, and check, wrong options
-and missing files end with their exit codes and Polish sentences.
+and missing files end with their exit codes and Polish sentences. Every file
+it writes is written whole or not at all, a hostile file cannot reach the
+terminal, file names keep their bytes, and use/status put the class's set in
+its own folder and take it away again.
 """
 import itertools
 import os
 import random
 import re
+import resource
+import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -26,8 +32,22 @@ def fail(message):
     print("FAILED:", message)
 
 
-def run(*arguments):
-    return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True, timeout=60)
+def run(*arguments, environment=None, limit_size=None, user=None):
+    """The program; with `limit_size` under `ulimit -f` of that many bytes,
+    as a disk that fills up; with `user` as that user id, not root."""
+    def limit():
+        if limit_size is not None:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit_size, limit_size))
+    command = [PROGRAM, *arguments]
+    if user is not None:
+        command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups", *command]
+    return subprocess.run(command, capture_output=True, text=True, timeout=60, env=environment, preexec_fn=limit,
+                          errors="surrogateescape")
+
+
+def read_bytes(path):
+    with open(path, "rb") as file:
+        return file.read()
 
 
 def read_lines(text):
@@ -171,7 +191,7 @@ def wrong_calls(scratch):
         (["generate", "--seed"], 2, r"wymaga wartości", "stderr"),
         (["generate", "--seed", "-3"], 2, r"ziarno „-3” nie jest liczbą", "stderr"),
         (["generate", "--seed", "18446744073709551616"], 2, r"nie jest liczbą", "stderr"),
-        (["generate", "--out", os.path.join(scratch, "no", "such", "folder.eq")], 2, r"nie można zapisać pliku",
+        (["generate", "--out", os.path.join(scratch, "no", "such", "folder.eq")], 2, r"Nie można zapisać pliku .*: nie ma takiego folderu\.",
          "stderr"),
         (["sort"], 2, r"nieznane polecenie sort", "stderr"),
         ([], 2, r"brak polecenia", "stderr"),
@@ -183,6 +203,144 @@ def wrong_calls(scratch):
         expect(run(*arguments), code, pattern, stream)
 
 
+def write_paths(scratch):
+    """Each file the program writes, over an earlier file, when the disk fills,
+    into a FIFO or a device node, or over its own input: refused or failed with
+    a Polish reason, the earlier file byte for byte as it was, no temporary
+    file left."""
+    folder = os.path.join(scratch, "writes")
+    os.makedirs(folder)
+    environment = dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "data"), XDG_DATA_DIRS=folder,
+                       QT_QPA_PLATFORM="offscreen")
+    earlier = run("generate", "--seed", "5").stdout.encode()
+    installed = os.path.join(folder, "data", "kramikon", "class", "A.eq")
+    catalogue = os.path.join(folder, "set.eq")
+    full_disk = r"Nie można zapisać pliku .*: plik byłby większy, niż system pozwala\."
+    not_regular = r"Nie można zapisać pliku .*: to nie jest zwykły plik"
+    same_file = r"Plik wyjściowy .* to ten sam plik co zestaw zagadek"
+
+    def fifo(path):
+        os.mkfifo(path)
+
+    def device(path):
+        # /dev/full's numbers: as root a wrong write would be the device's loss.
+        os.mknod(path, 0o600 | stat.S_IFCHR, os.makedev(1, 7))
+
+    sheet = ["worksheet", "--level", "rozgrywka:2", "--seed", "4", "--catalogue", catalogue, "--out"]
+    cases = [
+        ("generate, disk full", ["generate", "--seed", "6", "--out"], "out.eq", None, 4096, full_disk),
+        ("generate into a FIFO", ["generate", "--seed", "6", "--out"], "fifo", fifo, None, not_regular),
+        ("generate into a device", ["generate", "--seed", "6", "--out"], "device", device, None, not_regular),
+        ("worksheet, disk full", sheet, "sheet.pdf", None, 65536, full_disk),
+        ("worksheet into a FIFO", sheet, "fifo", fifo, None, not_regular),
+        ("worksheet into a device", sheet, "device", device, None, not_regular),
+        ("worksheet over its catalogue", sheet, "set.eq", None, None, same_file),
+        ("worksheet over its catalogue's other name", sheet, "link.eq",
+         lambda path: os.link(catalogue, path), None, same_file),
+        ("use, disk full", ["use", catalogue], installed, None, 4096, full_disk),
+        ("use over a FIFO", ["use", catalogue], installed, fifo, None, not_regular),
+    ]
+    for what, arguments, target, make, limit_size, reason in cases:
+        shutil.rmtree(os.path.join(folder, "data"), ignore_errors=True)
+        for name in os.listdir(folder):
+            if name != "data":
+                os.remove(os.path.join(folder, name))
+        os.makedirs(os.path.dirname(installed))
+        with open(catalogue, "wb") as file:
+            file.write(earlier)
+        target = os.path.join(folder, target)
+        if make:
+            make(target)
+        elif target != catalogue:
+            with open(target, "wb") as file:
+                file.write(earlier)
+        before = sorted(os.listdir(os.path.dirname(target)))
+        # use writes where the class folder is; the others where --out says.
+        out = [] if arguments[0] == "use" else [target]
+        result = run(*arguments, *out, environment=environment, limit_size=limit_size)
+        if result.returncode != 2 or not re.search(reason, result.stderr):
+            fail(f"{what}: exit {result.returncode} (want 2), stderr lacks {reason!r}: {result.stderr[-400:]!r}")
+        if stat.S_ISREG(os.lstat(target).st_mode) and read_bytes(target) != earlier:
+            fail(f"{what}: the earlier file was changed")
+        if not stat.S_ISREG(os.lstat(target).st_mode) and make in (fifo, device) and \
+                stat.S_IFMT(os.lstat(target).st_mode) not in (stat.S_IFIFO, stat.S_IFCHR):
+            fail(f"{what}: the special file was replaced")
+        if sorted(os.listdir(os.path.dirname(target))) != before:
+            fail(f"{what}: files left beside it: {sorted(os.listdir(os.path.dirname(target)))}")
+
+
+def raw_bytes(scratch):
+    """A hostile file's bytes are printed escaped; a Latin-2 file name opens
+    and is written under its own name."""
+    hostile = os.path.join(scratch, "hostile.eq")
+    with open(hostile, "wb") as file:
+        file.write(b"    0\x1b[2J\x1b]0;x\x07\xff    1    1    1    0    0    1    0    0    0    0\n")
+    result = subprocess.run([PROGRAM, "check", hostile], capture_output=True, timeout=60)
+    if b"\x1b" in result.stdout or b"\x07" in result.stdout or b"\xff" in result.stdout:
+        fail(f"check copies control bytes or broken UTF-8 to the terminal: {result.stdout[:300]!r}")
+    if not all(escaped in result.stdout for escaped in (b"\\x1B[2J", b"\\x07", b"\\xFF")):
+        fail(f"check does not show the hostile bytes escaped: {result.stdout[:300]!r}")
+
+    latin2 = os.path.join(scratch.encode(), b"zestaw_\xbf\xf3\xb3w.eq")
+    made = subprocess.run([PROGRAM, "generate", "--seed", "8", "--out", latin2], capture_output=True, timeout=60)
+    if made.returncode != 0 or not os.path.exists(latin2):
+        fail(f"generate --out with a Latin-2 name: exit {made.returncode}, made {os.listdir(scratch.encode())}")
+        return
+    checked = subprocess.run([PROGRAM, "check", latin2], capture_output=True, timeout=60)
+    if checked.returncode != 0:
+        fail(f"check of a Latin-2 name: exit {checked.returncode}: {checked.stderr!r}")
+    sheet = os.path.join(scratch.encode(), b"karta_\xbf\xf3\xb3w.pdf")
+    printed = subprocess.run([PROGRAM, "worksheet", "--level", "zagadki", "--seed", "1", "--catalogue", latin2,
+                              "--out", sheet], capture_output=True, timeout=60)
+    if printed.returncode != 0 or read_bytes(sheet)[:5] != b"%PDF-":
+        fail(f"worksheet with Latin-2 names: exit {printed.returncode}: {printed.stderr!r}")
+
+
+def class_set_commands(scratch, lines):
+    """use and status as a teacher and as an administrator: the set goes to
+    the class folder only when it passes, --system needs root, --shipped
+    takes each away again."""
+    folder = os.path.join(scratch, "class_sets")
+    user_home, school = os.path.join(folder, "home"), os.path.join(folder, "school")
+    environment = dict(os.environ, XDG_DATA_HOME=user_home, XDG_DATA_DIRS=school)
+    users = os.path.join(user_home, "kramikon", "class", "A.eq")
+    schools = os.path.join(school, "kramikon", "class", "A.eq")
+    good, broken = os.path.join(folder, "good.eq"), os.path.join(folder, "broken.eq")
+    os.makedirs(folder)
+    with open(good, "w") as file:
+        file.write("\n".join(lines) + "\n")
+    with open(broken, "w") as file:
+        file.write("\n".join(lines[:11] + [lines[11][:15] + "    5    4    0" + lines[11][30:]] + lines[12:]) + "\n")
+
+    def status(pattern):
+        expect(run("status", environment=environment), 0, pattern)
+
+    status(r"^Gra gra zestawem dołączonym do gry: .*/Base/A\.eq$")
+    expect(run("use", broken, environment=environment), 1, rf"^{re.escape(broken)}:12: .*\n(.*\n)*Zestaw nie został")
+    if os.path.exists(users):
+        fail("use installed a set that fails the check")
+    expect(run("use", good, environment=environment), 0, rf"^Zestaw ustawiony dla tego użytkownika: {re.escape(users)}$")
+    if not os.path.exists(users) or read_bytes(users) != read_bytes(good):
+        fail("use did not install the set byte for byte")
+    status(rf"^Gra gra zestawem klasy tego użytkownika: {re.escape(users)}$")
+    expect(run("use", "--system", good, environment=environment, user=65534), 2,
+           r"ustawia administrator: sudo kramikon-teacher use --system", "stderr")
+    expect(run("use", "--system", good, environment=environment), 0,
+           rf"^Zestaw ustawiony dla wszystkich użytkowników: {re.escape(schools)}$")
+    if os.path.exists(schools) and stat.S_IMODE(os.stat(schools).st_mode) != 0o644:
+        fail(f"the set for every user is not readable by all: {oct(os.stat(schools).st_mode)}")
+    status(rf"^Gra gra zestawem klasy tego użytkownika: ")
+    expect(run("use", "--shipped", environment=environment), 0,
+           rf"Gra gra zestawem klasy dla wszystkich użytkowników: {re.escape(schools)}$")
+    expect(run("use", "--shipped", "--system", environment=environment), 0,
+           r"Gra gra zestawem dołączonym do gry: ")
+    for path in (users, schools):
+        if os.path.exists(path):
+            fail(f"use --shipped left {path}")
+    expect(run("use", environment=environment), 2, r"potrzebuje pliku z zagadkami albo opcji --shipped", "stderr")
+    expect(run("use", "--shipped", good, environment=environment), 2, r"nie potrzebuje pliku", "stderr")
+
+
 def main():
     with open(SHIPPED) as file:
         shipped_counts = level_counts(read_lines(file.read()))
@@ -190,6 +348,9 @@ def main():
         lines = generated_sets(scratch, shipped_counts)
         broken_sets(scratch, lines)
         wrong_calls(scratch)
+        write_paths(scratch)
+        raw_bytes(scratch)
+        class_set_commands(scratch, lines)
     print(f"{len(failures)} failures")
     return 1 if failures else 0
 

@@ -188,11 +188,27 @@ TEST(Worksheet_Layout, Puzzles_Stay_In_Their_Frames_And_On_The_Page)
 TEST(Worksheet_Layout, Six_Puzzles_On_Two_Pages_And_Every_Answer_On_One)
 {
     EXPECT_EQ(Place_Puzzles(std::vector<int>(6, 3)).back().page, 1);
-    ASSERT_GE(Answer_Rows_Per_Page(), Most_Sheet_Puzzles);
-    const Box last = Answer_Text(Most_Sheet_Puzzles - 1, Most_Kinds - 1);
-    EXPECT_LE(last.Bottom(), Page_Height - Margin);
-    EXPECT_LE(last.Right(), Page_Width - Margin);
-    EXPECT_GE(Answer_Label(0).top, Answers_Note().Bottom());
+    // A note of six lines at the body size: a command with long file names.
+    const Box note = Answers_Note(6 * 4.3);
+    ASSERT_GE(Answer_Rows_Per_Page(note), Most_Sheet_Puzzles);
+    const Box printable{Printable_Inset, Printable_Inset, Page_Width - 2 * Printable_Inset,
+                        Page_Height - 2 * Printable_Inset};
+    for (int row = 0; row < Most_Sheet_Puzzles; ++row) {
+        SCOPED_TRACE(row);
+        const Box label = Answer_Label(note, row);
+        EXPECT_GE(label.top, note.Bottom());
+        for (int kind = 0; kind < Most_Kinds; ++kind) {
+            const Box text = Answer_Text(note, row, kind);
+            EXPECT_TRUE(Inside(text, printable));
+            EXPECT_GE(text.top, note.Bottom());
+            if (row > 0) {
+                EXPECT_TRUE(Apart(text, Answer_Text(note, row - 1, kind)));
+            }
+            EXPECT_TRUE(Apart(text, Answer_Tile(note, row, kind)));
+        }
+    }
+    EXPECT_TRUE(Inside(Footer_Box(), printable));
+    EXPECT_TRUE(Inside(Title_Box(), printable));
 }
 
 } // namespace

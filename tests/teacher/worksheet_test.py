@@ -6,10 +6,14 @@ renders, its text shows every basket and total, the answers on the last page
 solve every puzzle on the sheet (checked with this script's own Polish word
 forms and exact arithmetic, not the program's), each puzzle's counts are a
 line of the level in the catalogue the game would play, the fonts are
-embedded and the pictures are at 300 dpi or more and match the words; a seed
-gives the same sheet again; the catalogue comes from where the game finds it;
+embedded and the pictures are at 300 dpi or more and match the words; every
+word a child or teacher reads (what each basket holds included) is black and
+at least the body size, the command on the answers page is whole and above
+the answers, and nothing is drawn outside the printable area; a seed gives
+the same sheet again; the catalogue comes from where the game finds it;
 wrong calls end with exit code 2 and a Polish reason.
 """
+import html
 import os
 import re
 import subprocess
@@ -138,18 +142,25 @@ def read_puzzle_page(text, page):
             puzzle["words"].append(lines[i + 1])
             puzzle["totals"].append(money(*total.groups()))
             i += 3
-        if i < len(lines) and lines[i] == "Cennik":
+        # The price list, its articles maybe wrapped and on a line with its label.
+        price_list = []
+        while i < len(lines) and not re.fullmatch(r"Zagadka \d+", lines[i]):
+            price_list.append(lines[i])
             i += 1
-            while i + 1 < len(lines) and lines[i] in FRUITS and lines[i + 1] == "zł":
-                puzzle["articles"].append(lines[i])
-                i += 2
+        entries = " ".join(" ".join(price_list).split())
+        if entries.startswith("Cennik "):
+            puzzle["articles"] = [article.strip() for article in entries[len("Cennik "):].split(" zł")[:-1]]
+            if not all(article in FRUITS for article in puzzle["articles"]):
+                fail(f"page {page}, puzzle {puzzle['number']}: price list {entries!r}")
         puzzles.append(puzzle)
     return puzzles
 
 
 def read_answers(text):
+    """Each puzzle's answers, read across the lines an article wraps onto."""
     answers = {}
-    for number, entries in re.findall(r"^Zagadka (\d+): (.*)$", text, re.MULTILINE):
+    joined = " ".join(text.split())
+    for number, entries in re.findall(r"Zagadka (\d+): (.*?)(?= Zagadka \d+:|$)", joined):
         answers[int(number)] = [(article, money(whole, hundredths))
                                 for article, whole, hundredths in re.findall(r"(Za [^:]+): (\d+),(\d\d) zł", entries)]
     return answers
@@ -184,6 +195,84 @@ def page_texts(pdf, pages):
     return [tool("pdftotext", "-raw", "-f", str(p), "-l", str(p), pdf, "-") for p in range(1, pages + 1)]
 
 
+POINTS_PER_MM = 72 / 25.4
+BODY_POINTS = 10
+# DejaVu Sans's height from descent to ascent, as pdftotext's boxes give it.
+FONT_HEIGHT_PER_POINT = 1.1734
+PRINTABLE_INSET_MM = 10
+# Below this the footer: the one line not meant for the child.
+FOOTER_TOP_MM = 282
+DPI = 150
+
+
+def page_words(pdf, page):
+    """(text, x0, y0, x1, y1) in points of every word on the page."""
+    xml = tool("pdftotext", "-bbox", "-f", str(page), "-l", str(page), pdf, "-")
+    return [(html.unescape(text), float(x0), float(y0), float(x1), float(y1)) for x0, y0, x1, y1, text in re.findall(
+        r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</word>', xml)]
+
+
+def page_pixels(pdf, page, folder):
+    """The page rendered in grey at DPI: (width, height, bytes a row after another)."""
+    stem = os.path.join(folder, f"grey-{page}")
+    tool("pdftoppm", "-gray", "-r", str(DPI), "-f", str(page), "-l", str(page), "-singlefile", pdf, stem)
+    with open(stem + ".pgm", "rb") as file:
+        data = file.read()
+    magic, width, height, _, pixels = re.match(rb"(P5)\s+(\d+)\s+(\d+)\s+(\d+)\s(.*)", data, re.S).groups()
+    return int(width), int(height), pixels
+
+
+def darkest(pixels, width, box):
+    x0, y0, x1, y1 = (int(v * DPI / 72) for v in box)
+    return min(min(pixels[y * width + x0:y * width + x1 + 1]) for y in range(y0, y1 + 1))
+
+
+def again(arguments, count, pdf):
+    """The command the answers page gives to make the same sheet again."""
+    options = dict(zip(arguments[::2], arguments[1::2]))
+    level = {"zagadki": "rozgrywka:7"}.get(options["--level"], options["--level"])
+    command = f"kramikon-teacher worksheet --level {level} --count {count} --seed {options['--seed']}"
+    if "--catalogue" in options:
+        command += f" --catalogue {options['--catalogue']}"
+    return command + f" --out {pdf}"
+
+
+def check_readable(name, pdf, pages, folder, command):
+    """Every word above the footer is black and at least the body size, the
+    answers page's command is whole and above the answers, and no ink lies
+    outside the printable area."""
+    inset = int(PRINTABLE_INSET_MM * DPI / 25.4)
+    counts_seen = False
+    for page in range(1, pages + 1):
+        width, height, pixels = page_pixels(pdf, page, folder)
+        words = page_words(pdf, page)
+        for text, x0, y0, x1, y1 in words:
+            if y0 >= FOOTER_TOP_MM * POINTS_PER_MM:
+                continue
+            counts_seen = counts_seen or (page < pages and re.fullmatch(r"\d+", text) is not None)
+            points = (y1 - y0) / FONT_HEIGHT_PER_POINT
+            if points < BODY_POINTS - 0.05:
+                fail(f"{name}, page {page}: „{text}” at {points:.1f} pt, under the body size")
+            if darkest(pixels, width, (x0, y0, x1, y1)) > 0x30:
+                fail(f"{name}, page {page}: „{text}” is not printed in black")
+        bands = [pixels[y * width:(y + 1) * width] for y in list(range(inset)) + list(range(height - inset, height))]
+        bands += [pixels[y * width:y * width + inset] + pixels[(y + 1) * width - inset:(y + 1) * width]
+                  for y in range(height)]
+        if min(min(band) for band in bands) < 0xF0:
+            fail(f"{name}, page {page}: ink within {PRINTABLE_INSET_MM} mm of the page's edge")
+    if not counts_seen:
+        fail(f"{name}: no basket's counts among the words checked")
+
+    answers = tool("pdftotext", "-raw", "-f", str(pages), "-l", str(pages), pdf, "-")
+    if command not in " ".join(answers.split()):
+        fail(f"{name}: the command is not whole on the answers page: {answers[:400]!r}")
+    words = page_words(pdf, pages)
+    out = [y1 for text, _, _, _, y1 in words if text == command.split()[-1]]
+    first_answer = min((y0 for text, _, y0, _, _ in words if text == "Zagadka"), default=0)
+    if not out or out[0] > first_answer:
+        fail(f"{name}: the command's file name is cut or runs into the answers")
+
+
 def check_sheet(scratch, name, arguments, count, level, levels):
     """Runs one worksheet and checks all of it; returns its whole text."""
     pdf = scratch.path(name + ".pdf")
@@ -202,6 +291,8 @@ def check_sheet(scratch, name, arguments, count, level, levels):
         fail(f"{name}: fonts not all embedded:\n" + "\n".join(fonts))
     if not any(line.startswith("DejaVuSans") for line in fonts):
         fail(f"{name}: the game's font DejaVu Sans is not used")
+
+    check_readable(name, pdf, pages, scratch.root, again(arguments, count, pdf))
 
     texts = page_texts(pdf, pages)
     if "Odpowiedzi dla nauczyciela" not in texts[-1] or any("Odpowiedzi" in t for t in texts[:-1]):
@@ -257,6 +348,11 @@ def check_sheet(scratch, name, arguments, count, level, levels):
 
 def sheets(scratch, shipped, generated_path):
     generated = catalogue_levels(generated_path)
+    # A catalogue deep in a teacher's folders: the command runs over three lines.
+    long_path = scratch.path("zestawy_klasy_3b/lekcja_we_wtorek/zestaw_z_generatora.eq")
+    os.makedirs(os.path.dirname(long_path))
+    with open(generated_path, "rb") as source, open(long_path, "wb") as copy:
+        copy.write(source.read())
     cases = [
         ("play3", ["--level", "rozgrywka:3", "--seed", "42"], 6, 9, shipped),
         ("riddles", ["--level", "zagadki", "--seed", "5"], 6, 13, shipped),
@@ -264,6 +360,7 @@ def sheets(scratch, shipped, generated_path):
         ("warm1", ["--level", "rozgrzewka:1", "--seed", "1", "--count", "3"], 3, 0, shipped),
         ("warm7_full", ["--level", "rozgrzewka:7", "--seed", str(2 ** 32 - 1), "--count", "24"], 24, 6, shipped),
         ("generated", ["--level", "rozgrywka:6", "--seed", "8", "--catalogue", generated_path], 6, 12, generated),
+        ("long_names", ["--level", "rozgrzewka:3", "--seed", "9", "--catalogue", long_path], 6, 2, generated),
     ]
     texts = {}
     for name, arguments, count, level, levels in cases:
@@ -285,7 +382,7 @@ def sheets(scratch, shipped, generated_path):
 
 def class_sets(scratch, shipped):
     """The catalogue of the user's data folder, as the game would play it."""
-    base = os.path.join(scratch.data_home, "kramikon", "Base")
+    base = os.path.join(scratch.data_home, "kramikon", "class")
     os.makedirs(base)
     own = os.path.join(base, "A.eq")
     with open(own, "w") as file:
