@@ -5,7 +5,7 @@
 # every step: at the start the rules are spoken; a wrong digit on the
 # focused price row is said to be wrong and a right one right before the
 # child moves; the solved puzzle is said with its last price; at the level's
-# end its message is spoken with no key pressed.
+# end its message is spoken with no key pressed; F1 reads the rules again.
 #   orca_speech.sh PROGRAM
 # The puzzles come from a set of one two-fruit puzzle a level, in which
 # customer 1 bought one piece of the first fruit and customer 2 one piece of
@@ -91,5 +91,8 @@ dbus-run-session -- sh -c '
     step Return
     until_heard "Na tym poziomie wszystkie ceny znalezione!" 5 || finish 1
     say "Return: the level is done"
+    step F1
+    until_heard "1. Jak zacząć?" || finish 1
+    say "F1: the rules again"
     finish 0
 ' 2>"$work/bus.log"
