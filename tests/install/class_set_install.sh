@@ -34,18 +34,6 @@ awk 'substr($0, 1, 5) + 0 == 4 && substr($0, 6, 5) + 0 == 3 { print "    0" subs
 [ -s "$work/set.eq" ] || { echo "the generated set has no three-fruit line on warm-up level 5"; exit 1; }
 awk 'substr($0, 1, 5) + 0 != 0' "$work/generated.eq" >>"$work/set.eq"
 
-colour_at() {
-    import -window "$game_window" "$work/shot.png"
-    convert "$work/shot.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6
-}
-wait_for() {
-    tries=0
-    while [ "$(colour_at "$1" "$2")" != "$3" ] && [ $tries -lt 50 ]; do
-        tries=$((tries + 1))
-        sleep 0.2
-    done
-    [ "$(colour_at "$1" "$2")" = "$3" ]
-}
 # customers_of_first_puzzle: starts the installed game as the user, opens
 # warm-up level 1 and prints 2 or 3, by whether the third price row's box is
 # shown; the game is stopped again.

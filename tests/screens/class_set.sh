@@ -35,19 +35,6 @@ stop_game() {
     wait "$program_pid" 2>/dev/null
     program_pid=
 }
-colour_at() {
-    import -window "$game_window" "$work/shot.png"
-    convert "$work/shot.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6
-}
-# wait_for X Y COLOUR: up to 10 s for the board's pixel to turn COLOUR.
-wait_for() {
-    tries=0
-    while [ "$(colour_at "$1" "$2")" != "$3" ] && [ $tries -lt 50 ]; do
-        tries=$((tries + 1))
-        sleep 0.2
-    done
-    [ "$(colour_at "$1" "$2")" = "$3" ]
-}
 # wait_for_message TEXT: up to 40 s for an error box's line on stderr.
 wait_for_message() {
     tries=0

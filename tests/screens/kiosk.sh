@@ -10,16 +10,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../support/x_server.sh"
 program=$1
 open_test_display kiosk 1366x768 || exit 1
-openbox >"$work/openbox.log" 2>&1 &
-manager=$!
+start_window_manager
 xmessage -geometry 300x100+10+10 "Inny program" >/dev/null 2>&1 &
 other=$!
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill $manager $other 2>/dev/null; kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || [ $tries -ge 50 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-done
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill $manager_pid $other 2>/dev/null; kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 HOME=$work QT_QPA_PLATFORM=xcb "$program" --kiosk >"$work/log" 2>&1 &
 program_pid=$!

@@ -43,18 +43,6 @@ xdotool windowfocus --sync "$box" key Return
 wait_for_game_window || { echo "no game window after the box"; cat "$work/log"; exit 1; }
 
 # Warm-up level 1 plays: every digit typed in turn finds the first price.
-colour_at() {
-    import -window "$game_window" "$work/shot.png"
-    convert "$work/shot.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6
-}
-wait_for() {
-    tries=0
-    while [ "$(colour_at "$1" "$2")" != "$3" ] && [ $tries -lt 50 ]; do
-        tries=$((tries + 1))
-        sleep 0.2
-    done
-    [ "$(colour_at "$1" "$2")" = "$3" ]
-}
 xdotool key Return
 sleep 0.3
 xdotool key ctrl+n

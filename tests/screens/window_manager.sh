@@ -14,15 +14,9 @@ set -u
 program=$1
 game_folder=$(dirname "$program")
 open_test_display window_manager 1366x768 || exit 1
-openbox >"$work/openbox.log" 2>&1 &
-manager=$!
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill $manager 2>/dev/null; kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+start_window_manager
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; kill $manager_pid 2>/dev/null; kill "$x_server_pid" 2>/dev/null; rm -rf "$work"' EXIT
 # Up to 5 s for openbox to manage the screen.
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || [ $tries -ge 50 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-done
 export QT_QPA_PLATFORM=xcb HOME="$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -14,21 +14,8 @@
 
 namespace {
 
-class Key_Rules : public Window_Fixture {
+class Key_Rules : public Keys_Fixture {
 protected:
-    Key_Rules()
-    {
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        window->Show_Game_Panel();
-    }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : window, key, modifiers);
-    }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
     std::vector<Strip_Button*> Choices() const
     {
         std::vector<Strip_Button*> choices{window->tb_Warm_Play};

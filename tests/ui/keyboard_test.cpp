@@ -10,27 +10,7 @@
 
 namespace {
 
-class Keyboard : public Window_Fixture {
-protected:
-    Keyboard()
-    {
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        window->Show_Game_Panel();
-    }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : window, key, modifiers);
-    }
-    void Digit(int digit, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        Key(static_cast<Qt::Key>(Qt::Key_0 + digit), modifiers);
-    }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
-    int Right_Digit(int row) const { return stall.Board().Prices[static_cast<std::size_t>(row)] / 10; }
-};
+using Keyboard = Keys_Fixture;
 
 TEST_F(Keyboard, The_Help_Page_Closes_With_Enter_Space_Or_Escape_And_F1_Opens_It)
 {

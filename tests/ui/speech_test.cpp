@@ -11,22 +11,9 @@
 
 namespace {
 
-class Speech : public Window_Fixture {
+class Speech : public Keys_Fixture {
 protected:
-    Speech()
-    {
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        window->Show_Game_Panel();
-        announcer = window->findChild<Announcer*>("announcer");
-    }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : window, key, modifiers);
-    }
-    void Digit(int digit) { Key(static_cast<Qt::Key>(Qt::Key_0 + digit)); }
-    int Right_Digit(int row) const { return stall.Board().Prices[static_cast<std::size_t>(row)] / 10; }
+    Speech() { announcer = window->findChild<Announcer*>("announcer"); }
     QString Said() const { return announcer->isVisible() ? announcer->accessibleName() : QString(); }
 
     Announcer* announcer = nullptr;
