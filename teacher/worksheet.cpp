@@ -54,6 +54,16 @@ QFont Sheet_Font(double points, bool bold = false)
     return font;
 }
 
+// The answers page's note holds a command to type again: no "fi" or "fl"
+// joined into one glyph, which a copy from the PDF would carry as a letter
+// no shell knows.
+QFont Note_Font()
+{
+    QFont font = Sheet_Font(Body_Points);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 // The fruit tiles, each painted once at its printed size and drawn from
 // there, so the PDF holds every picture once.
 class Tile_Set {
@@ -140,7 +150,7 @@ QStringList Sheet_Painter::Note_Lines()
     const QString text = QStringLiteral("Ceny owoców w zagadkach z poprzednich stron. Tę samą kartę, z tymi samymi "
                                         "owocami i cenami, daje polecenie: ") +
                          QString::fromStdString(content_.Again);
-    const QFontMetricsF metrics(Sheet_Font(Body_Points), painter_.device());
+    const QFontMetricsF metrics(Note_Font(), painter_.device());
     const double width = Dots(Answers_Note(0).width);
     QStringList lines;
     QString line;
@@ -168,7 +178,7 @@ QStringList Sheet_Painter::Note_Lines()
 
 void Sheet_Painter::Note(const Box& note, const QStringList& lines)
 {
-    const QFont font = Sheet_Font(Body_Points);
+    const QFont font = Note_Font();
     const QFontMetricsF metrics(font, painter_.device());
     painter_.setFont(font);
     painter_.setPen(Ink);

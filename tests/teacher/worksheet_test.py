@@ -15,6 +15,7 @@ wrong calls end with exit code 2 and a Polish reason.
 """
 import html
 import os
+import shutil
 import re
 import subprocess
 import sys
@@ -389,8 +390,11 @@ def class_sets(scratch, shipped):
         file.write("".join(f"{v:5d}" for v in (7, 3, 0, 1, 2, 0, 0, 1, 3, 2, 0, 1)) + "\n")
     check_sheet(scratch, "class", ["--level", "rozgrywka:1", "--seed", "3", "--count", "2"], 2, 7,
                 catalogue_levels(own))
-    # --catalogue before the class's set.
-    check_sheet(scratch, "override", ["--level", "rozgrywka:1", "--seed", "3", "--catalogue", SHIPPED], 6, 7,
+    # --catalogue before the class's set; its path, in the command to type
+    # again, printed without ligatures ("ffl", "fi").
+    copied = scratch.path("offline_fiction.eq")
+    shutil.copyfile(SHIPPED, copied)
+    check_sheet(scratch, "override", ["--level", "rozgrywka:1", "--seed", "3", "--catalogue", copied], 6, 7,
                 shipped)
     os.remove(own)
     os.makedirs(own)
