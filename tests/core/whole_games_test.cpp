@@ -41,11 +41,13 @@ TEST_F(Whole_Games, Every_Step_Keeps_The_Rows_The_Keypad_And_The_State_In_Step)
             const Price_Row& row = stall->Row(n);
             const bool open = state != Game_State::Idle && n < stall->Board().F_Count && row.shown && !row.found;
             ASSERT_EQ(stall->Row_Takes_Price(n), open) << "step " << step << ", row " << n;
-            if (row.found)
+            if (row.found) {
                 ASSERT_EQ(row.entered, stall->Board().Prices[static_cast<std::size_t>(n)]) << "step " << step;
+            }
         }
-        if (const std::optional<int> keypad = stall->Keypad_Row())
+        if (const std::optional<int> keypad = stall->Keypad_Row()) {
             ASSERT_TRUE(stall->Row_Takes_Price(*keypad)) << "step " << step;
+        }
         if (state == Game_State::Solved) {
             for (int n = 0; n < Most_Kinds; ++n)
                 ASSERT_FALSE(stall->Row_Takes_Price(n)) << "step " << step;
