@@ -2,8 +2,9 @@
 // --help and --version work where no display exists.
 #include "app/command_line.h"
 
+#include "data/argument_bytes.h"
+
 #include <QCommandLineParser>
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -28,20 +29,21 @@ const char Help_Text[] =
     "                      zestawu klasy albo zestawu dołączonego do gry\n"
     "  -platform NAZWA     wtyczka ekranu Qt, na przykład wayland, xcb\n"
     "\n"
-    "Zestaw klasy: plik A.eq (zagadki) albo B.eq (próg kupca) w folderze\n"
-    "~/.local/share/kramikon/Base/ zastępuje plik dołączony do gry; dla całej\n"
-    "szkoły to samo w /usr/local/share/kramikon/Base/ (foldery XDG_DATA_HOME\n"
-    "i XDG_DATA_DIRS). Więcej: man kramikon\n"
+    "Zestaw klasy ustawia nauczyciel poleceniem kramikon-teacher use PLIK\n"
+    "(kramikon-teacher status mówi, którym zestawem gra gra). Gdy zestaw klasy\n"
+    "albo plik z --catalogue ma błędy, gra wymienia je na starcie.\n"
+    "Więcej: man kramikon\n"
     "\n"
     "Klawisze: Tab i strzałki wybierają, Enter i spacja klikają, cyfry wpisują\n"
     "cenę, F1 zasady gry, Ctrl+N nowa gra, Ctrl+M dźwięki, F11 cały ekran,\n"
     "Ctrl+Q koniec.\n";
 
+// Every byte of a file name kept (data/argument_bytes.h).
 QStringList Arguments(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QString::fromStdU16String(Argument_Text(argv[i]));
     return arguments;
 }
 
@@ -101,6 +103,6 @@ Command_Line Read_Command_Line(int argc, char* argv[])
         screen = Screen_Mode::Full_Screen;
     Command_Line line{std::nullopt, parser.isSet(platform), screen, std::nullopt};
     if (parser.isSet(catalogue))
-        line.catalogue = QFile::encodeName(parser.value(catalogue)).toStdString();
+        line.catalogue = Argument_Bytes(parser.value(catalogue).toStdU16String());
     return line;
 }

@@ -7,6 +7,9 @@
 #include "core/random.h"
 #include "core/stall.h"
 #include "data/class_set.h"
+#include "data/error.h"
+#include "data/text_file.h"
+#include "puzzle_set/set_problems.h"
 #include "ui/game_start.h"
 #include "ui/qt_host.h"
 #include "ui/start_up.h"
@@ -47,6 +50,34 @@ Program_Folders Game_Folders(const std::optional<std::string>& catalogue)
     return Find_Folders(QCoreApplication::applicationDirPath().toStdString() + '/', Current_Environment(), catalogue);
 }
 
+// The lines of a teacher's file, or none when it cannot be read: the
+// stall's own reading has told the teacher so already.
+std::optional<std::vector<std::string>> Readable_Lines(const std::string& path)
+{
+    try {
+        return Load_Text_Lines(path);
+    } catch (const Kramikon_Error&) {
+        return std::nullopt;
+    }
+}
+
+// A teacher's set (the class's or --catalogue) checked whole at start-up, in
+// one box, so that a broken line is found before the lesson rather than by
+// the child who reaches it. The shipped set is checked when it is built.
+void Report_Set_Problems(Host& host, const Program_Folders& folders)
+{
+    if (folders.Catalogue == folders.Base_B + "A.eq")
+        return;
+    const std::optional<std::vector<std::string>> lines = Readable_Lines(folders.Catalogue);
+    if (!lines)
+        return;
+    std::optional<std::vector<std::string>> levels;
+    if (folders.Level_File != folders.Base_B + "B.eq")
+        levels = Readable_Lines(folders.Level_File);
+    if (const std::optional<std::string> problems = Set_Problems(folders.Catalogue, *lines, folders.Level_File, levels))
+        host.Show_Error(*problems);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -82,6 +113,7 @@ int main(int argc, char* argv[])
     // The windows and the sound come after the splash's first frame.
     host.Hold_Sound();
     Open_Stall(stall, host);
+    Report_Set_Problems(host, folders);
     Game_Start start(stall, host, command_line.screen);
     return application.exec();
 }

@@ -3,7 +3,7 @@
 #include "core/host.h"
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
-#include "ui/tile_painter.h"
+#include "words/tile_painter.h"
 
 #include <string>
 

@@ -1,13 +1,15 @@
 // How long kramikon-teacher takes to make a whole catalogue, and to check
-// one. The seed changes from one catalogue to the next: the riddles' searches
+// one and the largest a data file may be. The seed changes from one catalogue to the next: the riddles' searches
 // cost more for some seeds than for others, so the slowest is kept too.
-#include "tools/catalogue_generator.h"
+#include "puzzle_set/catalogue_generator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,41 @@ void Check_Whole_Catalogue(benchmark::State& state)
         benchmark::DoNotOptimize(Check_Catalogue(lines));
 }
 BENCHMARK(Check_Whole_Catalogue)->Unit(benchmark::kMillisecond);
+
+// A set as large as a data file may be (1 MiB), of puzzles drawn at random
+// on every level: the search behind each difficulty is most of check's time.
+std::vector<std::string> Largest_Set()
+{
+    constexpr std::size_t Most_Bytes = std::size_t(1) << 20;
+    std::mt19937 draw(1);
+    auto count = [&](int most) { return static_cast<int>(draw() % static_cast<unsigned>(most + 1)); };
+    std::vector<std::string> lines;
+    std::size_t bytes = 0;
+    while (bytes + Line_Width + 1 <= Most_Bytes) {
+        Catalogue_Entry puzzle;
+        puzzle.Level = count(Level_Count - 1);
+        puzzle.Kinds = Least_Kinds + count(Most_Kinds - Least_Kinds);
+        for (int customer = 0; customer < puzzle.Kinds; ++customer) {
+            Basket& basket = puzzle.Baskets[static_cast<std::size_t>(customer)];
+            do {
+                for (int kind = 0; kind < puzzle.Kinds; ++kind)
+                    basket[static_cast<std::size_t>(kind)] = count(Basket_Places / 2);
+            } while (std::accumulate(basket.begin(), basket.end(), 0) == 0);
+        }
+        lines.push_back(Catalogue_Text_Line(puzzle));
+        bytes += lines.back().size() + 1;
+    }
+    return lines;
+}
+
+void Check_Largest_Set(benchmark::State& state)
+{
+    const std::vector<std::string> lines = Largest_Set();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Check_Catalogue(lines));
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(Check_Largest_Set)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

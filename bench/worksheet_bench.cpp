@@ -4,8 +4,8 @@
 // /usr/bin/time on build/game/kramikon-teacher).
 #include "core/random.h"
 #include "data/catalogue_file.h"
-#include "tools/worksheet.h"
-#include "tools/worksheet_puzzles.h"
+#include "teacher/worksheet.h"
+#include "teacher/worksheet_puzzles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -59,6 +59,10 @@ void Stall::Cue(::Cue cue)
 
 void Stall::Choose_Mode(Mode mode)
 {
+    // Whatever asks, a click past the hover guard or a key: the level of a
+    // game on is the one it started with.
+    if (!Choosing_Allowed())
+        return;
     game_.T_Level = mode == Mode::Play ? First_Play_Level : 0;
     game_.S_Level = game_.T_Level + game_.B_Level;
     scores_shown_ = Timed_Level();
@@ -67,7 +71,7 @@ void Stall::Choose_Mode(Mode mode)
 
 void Stall::Choose_Level(int button)
 {
-    if (button < 0 || button >= Level_Buttons)
+    if (button < 0 || button >= Level_Buttons || !Choosing_Allowed())
         return;
     game_.B_Level = button;
     game_.S_Level = game_.B_Level + game_.T_Level;

@@ -33,11 +33,10 @@ struct R_Game {
     bool G_Random = false;     // the level's puzzles come in random order
 };
 
-// The puzzle's open prices and the scores.
+// The scores.
 struct R_Shop {
-    std::array<bool, Most_Kinds> NoPrices{}; // the price of a kind is still to be found
-    std::int32_t Result_Most = 0;            // best score of this run
-    std::int32_t Result_Actual = 0;          // score of the current timed game
+    std::int32_t Result_Most = 0;   // best score of this run
+    std::int32_t Result_Actual = 0; // score of the current timed game
 };
 
 // One row of the price list.
@@ -125,8 +124,7 @@ private:
     void Stop_Game();
     void Next_Puzzle();
     void End_Of_Time();
-    void Commit_Price();
-    void Check_Price();
+    void Check_Price(int row);
     void Solve_Row(int row);
     void Show_Results();
     bool Timed_Level() const { return Is_Timed_Level(game_.S_Level); }
@@ -146,9 +144,7 @@ private:
     std::vector<Catalogue_Line> level_list_;
     int selected_ = -1;
 
-    std::string S_Price;                // digits of the price being entered
-    std::optional<int> E_Label;         // the row being entered
-    std::optional<int> keypad_row_;     // the keypad is open by this row
+    std::optional<int> keypad_row_;     // the keypad is open by this row: the price being entered
     Result_Line result_ = Result_Line::Question;
     Message message_ = Message::None;
     int progress_ = 0;

@@ -67,7 +67,6 @@ void Stall::New_Puzzle(Puzzle_Source source)
     for (int i = 0; i < Most_Kinds; ++i) {
         const bool shown = i < puzzle_.F_Count;
         rows_[static_cast<std::size_t>(i)] = Price_Row{shown, std::nullopt, false, false};
-        shop_.NoPrices[static_cast<std::size_t>(i)] = shown;
     }
     Draw_Board();
     board_shown_ = true;
@@ -165,7 +164,6 @@ void Stall::End_Of_Time()
         row.entered = puzzle_.Prices[static_cast<std::size_t>(i)];
         row.wrong = false;
     }
-    E_Label.reset();
     result_ = Result_Line::Prices_Shown;
     game_.State = Game_State::Idle;
     message_ = Message::Time_Over;

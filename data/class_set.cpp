@@ -35,11 +35,11 @@ bool Usable(const std::optional<std::string>& folder)
     return folder && !folder->empty() && fs::path(*folder).is_absolute();
 }
 
-std::string Base_In(std::string data_folder)
+std::string Class_In(std::string data_folder)
 {
     if (data_folder.back() != '/')
         data_folder += '/';
-    return data_folder + "kramikon/Base/";
+    return data_folder + "kramikon/class/";
 }
 
 // Anything by that name, a dangling link or a folder too: only where nothing
@@ -48,49 +48,6 @@ bool Something_At(const std::string& path)
 {
     std::error_code error;
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
-}
-
-#ifdef _WIN32
-// The folder's full name without the separator at its end, in lower case,
-// as Windows names are.
-std::string Folder_Key(const std::string& folder, std::error_code& error)
-{
-    std::string key = fs::weakly_canonical(folder, error).generic_string();
-    while (key.size() > 1 && key.back() == '/')
-        key.pop_back();
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return key;
-}
-
-// MinGW's std::filesystem finds no file identities on Windows to compare:
-// the full names tell instead.
-bool Same_Folder(const std::string& one, const std::string& other)
-{
-    std::error_code error;
-    const std::string first = Folder_Key(one, error);
-    const std::string second = Folder_Key(other, error);
-    return !error && first == second;
-}
-#else
-bool Same_Folder(const std::string& one, const std::string& other)
-{
-    std::error_code error;
-    return fs::equivalent(one, other, error);
-}
-#endif
-
-// The first class set's `name`, or `shipped`.
-std::string Chosen_File(const std::vector<std::string>& folders, const std::string& shipped_base,
-                        const std::string& name, const std::string& shipped)
-{
-    for (const std::string& folder : folders) {
-        if (Same_Folder(folder, shipped_base))
-            continue;
-        if (Something_At(folder + name))
-            return folder + name;
-    }
-    return shipped;
 }
 
 } // namespace
@@ -111,13 +68,20 @@ Data_Environment Current_Environment()
 #endif
 }
 
+std::optional<std::string> User_Class_Folder(const Data_Environment& environment)
+{
+    if (Usable(environment.Data_Home))
+        return Class_In(*environment.Data_Home);
+    if (Usable(environment.Home))
+        return Class_In(*environment.Home + "/.local/share");
+    return std::nullopt;
+}
+
 std::vector<std::string> Class_Set_Folders(const Data_Environment& environment)
 {
     std::vector<std::string> folders;
-    if (Usable(environment.Data_Home))
-        folders.push_back(Base_In(*environment.Data_Home));
-    else if (Usable(environment.Home))
-        folders.push_back(Base_In(*environment.Home + "/.local/share"));
+    if (std::optional<std::string> user = User_Class_Folder(environment))
+        folders.push_back(*user);
 
     std::string dirs = environment.Data_Dirs.value_or("");
     if (dirs.empty())
@@ -129,18 +93,30 @@ std::vector<std::string> Class_Set_Folders(const Data_Environment& environment)
             end = dirs.size();
         const std::string folder = dirs.substr(start, end - start);
         if (Usable(folder))
-            folders.push_back(Base_In(folder));
+            folders.push_back(Class_In(folder));
         start = end + 1;
     }
     return folders;
 }
 
+std::optional<std::string> Chosen_Class_Folder(const Data_Environment& environment)
+{
+    for (const std::string& folder : Class_Set_Folders(environment))
+        if (Something_At(folder + "A.eq"))
+            return folder;
+    return std::nullopt;
+}
+
 Program_Folders With_Class_Set(Program_Folders shipped, const Data_Environment& environment,
                                const std::optional<std::string>& catalogue)
 {
-    const std::vector<std::string> folders = Class_Set_Folders(environment);
-    shipped.Catalogue = catalogue ? *catalogue : Chosen_File(folders, shipped.Base_B, "A.eq", shipped.Catalogue);
-    shipped.Level_File = Chosen_File(folders, shipped.Base_B, "B.eq", shipped.Level_File);
+    if (const std::optional<std::string> folder = Chosen_Class_Folder(environment)) {
+        shipped.Catalogue = *folder + "A.eq";
+        if (Something_At(*folder + "B.eq"))
+            shipped.Level_File = *folder + "B.eq";
+    }
+    if (catalogue)
+        shipped.Catalogue = *catalogue;
     return shipped;
 }
 

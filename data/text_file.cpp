@@ -18,10 +18,12 @@ std::string Too_Large(const std::string& path, const std::string& size)
            std::to_string(Most_Bytes) + " B (1 MiB).";
 }
 
+} // namespace
+
 // The whole file. Its size is asked first, so a huge file is refused without
 // reading it and a small one costs only its own bytes; reading stops one byte
 // past the limit, so a file growing while it is read is caught too.
-std::string Read_Whole(const std::string& path)
+std::string Load_Text(const std::string& path)
 {
     File file = Open_Data_File(path);
     std::error_code error;
@@ -45,11 +47,13 @@ std::string Read_Whole(const std::string& path)
     return text;
 }
 
-} // namespace
-
 std::vector<std::string> Load_Text_Lines(const std::string& path)
 {
-    std::string text = Read_Whole(path);
+    return Text_Lines(Load_Text(path));
+}
+
+std::vector<std::string> Text_Lines(std::string text)
+{
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         text.erase(0, 3);
 

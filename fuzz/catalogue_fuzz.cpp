@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -21,13 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Run_Reported(host, [&] { stall.Load_Catalogue(); });
     Run_Reported(host, [&] { stall.Load_Level_Descriptions(); });
     // Puzzles read the picture store: a few levels keep the runs fast.
-    for (auto [mode, button] : {std::pair{Mode::Warm_Up, 0}, std::pair{Mode::Play, 0}, std::pair{Mode::Play, 6}}) {
+    // A struct, not a structured binding: C++17 lets no lambda capture one.
+    struct Level_Choice {
+        Mode mode;
+        int button;
+    };
+    for (const Level_Choice& level : {Level_Choice{Mode::Warm_Up, 0}, Level_Choice{Mode::Play, 0},
+                                      Level_Choice{Mode::Play, 6}}) {
         Run_Reported(host, [&] {
             if (stall.Game_On())
                 stall.Toggle_Start();
-            if (stall.Chosen_Mode() != mode)
-                stall.Choose_Mode(mode);
-            stall.Choose_Level(button);
+            if (stall.Chosen_Mode() != level.mode)
+                stall.Choose_Mode(level.mode);
+            stall.Choose_Level(level.button);
             stall.Toggle_Start();
         });
         for (int row = 0; row < Most_Kinds; ++row)

@@ -4,7 +4,7 @@
 // then prints the size and difficulty of each level. Exit 0 when nothing is
 // broken (warnings allowed), 1 when something is, 2 on a wrong call or an
 // unreadable file.
-#include "tools/catalogue_rules.h"
+#include "puzzle_set/catalogue_rules.h"
 
 #include "data/error.h"
 #include "data/text_file.h"

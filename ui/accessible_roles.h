@@ -2,5 +2,6 @@
 
 // Gives the game's own painted widgets their roles for a screen reader:
 // panels group, pictures and fruit tiles are graphics, the time bar is a
-// progress bar. Labels and buttons have theirs from Qt. Safe to call again.
+// progress bar, buttons are buttons, toggles or radio buttons. Labels have
+// theirs from Qt. Safe to call again.
 void Install_Accessible_Roles();

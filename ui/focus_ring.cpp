@@ -88,6 +88,12 @@ void Focus_Frame::Place()
     }
     const int width = Width(Zoom());
     const QRect around(target_->mapTo(board, QPoint(0, 0)), target_->size());
+    // A page over the whole board, the help page, is plain to see; a ring
+    // could only lie over its edges.
+    if (around.contains(board->rect())) {
+        hide();
+        return;
+    }
     const QRect place = around.adjusted(-width, -width, width, width).intersected(board->rect());
     if (geometry() != place)
         setGeometry(place);

@@ -3,17 +3,19 @@
 #include "core/stall.h"
 #include "data/folders.h"
 #include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/focus_ring.h"
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
 #include "ui/key_map.h"
 #include "ui/key_edit.h"
+#include "ui/kiosk_guard.h"
 #include "ui/look.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
 #include "ui/presenter.h"
-#include "ui/texts.h"
+#include "words/texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,6 +37,9 @@ constexpr int Hint_Pause_Credit = 50000;
 
 T_Form::T_Form(Stall& stall, Host& host, Screen_Mode mode) : stall_(stall), host_(host), mode_(mode)
 {
+    // Before any widget is made: a name given to a widget makes a screen
+    // reader's view of it then and there.
+    Install_Accessible_Roles();
     setObjectName("_Form");
     setWindowTitle("Kramikon");
     // A fixed border: a caption with the system menu, minimise and close only.
@@ -69,11 +74,11 @@ T_Form::T_Form(Stall& stall, Host& host, Screen_Mode mode) : stall_(stall), host
     Build_Message_Panel();
     Build_Help();
     focus_frame_ = new Focus_Frame(board_);
+    announcer_ = new Announcer(board_);
 
     t_Game = new QTimer(this);
     t_Game->setInterval(Tick_Milliseconds);
     presenter_ = std::make_unique<Presenter>(stall_, *this);
-    Install_Accessible_Roles();
     Name_Controls();
     Connect();
     Make_Shortcuts();
@@ -82,6 +87,8 @@ T_Form::T_Form(Stall& stall, Host& host, Screen_Mode mode) : stall_(stall), host
     t_Game->start();
     // Keys, clicks and the pointer over any of the window's widgets.
     qApp->installEventFilter(this);
+    if (mode_ == Screen_Mode::Kiosk)
+        new Kiosk_Guard(*this);
 }
 
 T_Form::~T_Form()
@@ -138,8 +145,9 @@ void T_Form::Make_Shortcuts()
         if (!help_shown_)
             p_Help_Click();
     });
+    // Not under the help page: a game would start unseen.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
-        if (tb_Start->isEnabled())
+        if (tb_Start->isEnabled() && !help_shown_)
             tb_StartClick();
     });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { tb_SoundClick(); });
@@ -192,7 +200,7 @@ void T_Form::i_Change_Price(int row)
 
 void T_Form::Calculator_Click(int digit)
 {
-    Dispatch([this, digit] { stall_.Enter_Digit(digit); });
+    Enter_And_Announce(stall_.Keypad_Row(), [this, digit] { stall_.Enter_Digit(digit); });
 }
 
 void T_Form::e_ControlKeyDown(int key)
@@ -200,12 +208,21 @@ void T_Form::e_ControlKeyDown(int key)
     // The digit keys of the main keyboard and, for a child who looks for the
     // digits there, those of the numeric pad.
     constexpr int Numeric_Pad_Zero = 96;
-    Dispatch([this, key] {
+    Enter_And_Announce(stall_.Keypad_Row(), [this, key] {
         if (key >= '0' && key <= '9')
             stall_.Enter_Digit(key - '0');
         else if (key >= Numeric_Pad_Zero && key <= Numeric_Pad_Zero + 9)
             stall_.Enter_Digit(key - Numeric_Pad_Zero);
     });
+}
+
+template <class Operation> void T_Form::Enter_And_Announce(std::optional<int> row, Operation&& operation)
+{
+    Dispatch(std::forward<Operation>(operation));
+    // The verdict comes after the focus has moved on, so a screen reader
+    // says it last and whole.
+    if (row)
+        presenter_->Announce_Entry(*row);
 }
 
 void T_Form::p_CCalculClick()
@@ -220,6 +237,9 @@ void T_Form::l_ResultClick()
 
 void T_Form::Control_Game(Choice choice)
 {
+    // A school lab's game does not close: its end is the choice of a level.
+    if (mode_ == Screen_Mode::Kiosk && choice == Choice::End_Game)
+        choice = Choice::Choose_Level;
     Dispatch([this, choice] { stall_.Choose(choice); });
 }
 
@@ -263,14 +283,18 @@ bool T_Form::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
         // Where the key goes first, before any widget takes it, and at the
         // window, where one no widget took arrives; a key this window takes
         // goes no further, so it is never taken twice.
         if (widget != QApplication::focusWidget() && widget != this)
             return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!Meant_For_Window(*key))
+            return false;
         Use_Keyboard(true);
-        return Perform(Command_For_Key(Key_Targets_Now(), QApplication::focusWidget(), *static_cast<QKeyEvent*>(event)));
+        return Perform(Command_For_Key(Key_Targets_Now(), QApplication::focusWidget(), *key));
+    }
     case QEvent::MouseButtonPress:
         Use_Keyboard(false);
         return false;
@@ -301,6 +325,19 @@ bool T_Form::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+bool T_Form::Meant_For_Window(const QKeyEvent& key)
+{
+    // A box over the window has the keys; and a key held down on a box that
+    // has just closed repeats into the window without being meant for it.
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activeWindow() != this)
+        return false;
+    if (!key.isAutoRepeat()) {
+        key_pressed_here_ = key.key();
+        return true;
+    }
+    return key.key() == key_pressed_here_;
+}
+
 Key_Targets T_Form::Key_Targets_Now() const
 {
     Key_Targets targets;
@@ -326,7 +363,7 @@ bool T_Form::Perform(const Key_Command& command)
     case Key_Request::Keypad_Digit: Calculator_Click(command.digit); break;
     case Key_Request::Close_Keypad: p_CCalculClick(); break;
     case Key_Request::Price_Digit:
-        Dispatch([this, command] { stall_.Enter_Price(command.row, command.digit); });
+        Enter_And_Announce(command.row, [this, command] { stall_.Enter_Price(command.row, command.digit); });
         break;
     case Key_Request::Open_Row:
         i_Change_Price(command.row);

@@ -5,11 +5,14 @@
 #include "core/host.h"
 #include "data/catalogue_file.h"
 
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
+class Announcer;
 class Caption_Button;
 class Focus_Frame;
 class Fruit_Tile;
@@ -20,6 +23,7 @@ class Picture;
 class Presenter;
 struct Key_Command;
 struct Key_Targets;
+class QKeyEvent;
 class QTimer;
 class Stall;
 class Strip_Button;
@@ -147,6 +151,7 @@ public:
     Caption_Button* sb_Close = nullptr;
     Panel* _Help = nullptr;
     Picture* i_Help = nullptr;
+    Announcer* announcer_ = nullptr; // over them all, seen by a screen reader only
     QTimer* t_Game = nullptr;
 
 protected:
@@ -172,11 +177,19 @@ private:
     void Set_Tab_Order();
     void Lay_Out_Board();
     void Cover_The_Screen();
+    void Leave_Full_Screen();
     void Use_Keyboard(bool in_use);
     // What the keys need to know of the window now.
     Key_Targets Key_Targets_Now() const;
+    // Whether a key that reached one of the window's widgets is the player's
+    // key for the game: not one of a box over it, nor the repeat of a key
+    // that went down elsewhere.
+    bool Meant_For_Window(const QKeyEvent& key);
     // Carries out what a key asks for; false when it is not the window's.
     bool Perform(const Key_Command& command);
+    // Runs a price entry on `row` through Dispatch, then tells a screen
+    // reader how it went.
+    template <class Operation> void Enter_And_Announce(std::optional<int> row, Operation&& operation);
     // The hover guard's index of a level button or the mode toggle; -1 for
     // any other widget.
     int Guard_Index(const QObject* widget) const;
@@ -191,4 +204,6 @@ private:
     bool game_panel_shown_ = false;
     std::array<bool, Level_Buttons + 1> guarded_{}; // the level buttons, then the mode toggle
     int hint_pause_ = 2500;
+    int key_pressed_here_ = 0; // the last key that went down in this window
+    std::optional<QPoint> framed_place_; // of the window's inside, when it was last in its frame
 };

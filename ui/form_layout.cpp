@@ -6,14 +6,16 @@
 #include "ui/form.h"
 
 #include "core/stall.h"
+#include "ui/announcer.h"
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
+#include "words/help_text.h"
 #include "ui/key_edit.h"
 #include "ui/look.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
-#include "ui/texts.h"
+#include "words/texts.h"
 #include "ui/time_bar.h"
 
 namespace {
@@ -167,6 +169,12 @@ void T_Form::Build_Help()
     // Out of view until the start shows it, filling the board.
     _Help = new Panel(board_, "_Help", QRect(800, 309, Board_Width, Board_Height), Help_Colour);
     i_Help = new Picture(_Help, "i_Help", QRect(0, 0, Board_Width, Board_Height), "help");
+    // The page's words over its picture, for a child who hears them. The page
+    // takes the keys while it is up, so Tab stays on it.
+    int n = 1;
+    for (const Help_Section& section : Help_Sections(stall_.Merchant_Threshold()))
+        new Reading_Text(_Help, Numbered("help_section_", n++), section.place, section.text);
+    _Help->setFocusPolicy(Qt::TabFocus);
 }
 
 void T_Form::Name_Controls()
@@ -193,6 +201,8 @@ void T_Form::Name_Controls()
         l_Co[static_cast<std::size_t>(n)]->setAccessibleName(QStringLiteral("Wskazówka"));
     }
     e_Control->setAccessibleName(QStringLiteral("Cena z klawiatury"));
+    if (mode_ == Screen_Mode::Kiosk)
+        sb_Close->setAccessibleDescription(QStringLiteral("Wraca do wyboru poziomu."));
 }
 
 void T_Form::Set_Tab_Order()

@@ -3,6 +3,7 @@
 #include "ui/form.h"
 
 #include "ui/look.h"
+#include "ui/window_manager.h"
 #include "ui/zoomable.h"
 
 #include <QGuiApplication>
@@ -21,11 +22,15 @@ void T_Form::Open()
 
 void T_Form::Cover_The_Screen()
 {
+    if (isVisible() && !isFullScreen())
+        framed_place_ = geometry().topLeft();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();
-    // Without a window manager nobody else sizes an X window to the screen.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && screen() != nullptr)
+    // Without a window manager nobody else sizes an X window to the screen;
+    // with one, that is its work, and a size set here would undo its full
+    // screen, leaving a frameless window the manager thinks is normal.
+    if (!Window_Manager_Sizes_Full_Screen() && screen() != nullptr)
         setGeometry(screen()->geometry());
 }
 
@@ -34,11 +39,23 @@ void T_Form::Toggle_Full_Screen()
     if (mode_ == Screen_Mode::Kiosk)
         return;
     if (isFullScreen()) {
-        showNormal();
-        setFixedSize(Board_Width, Board_Height);
+        Leave_Full_Screen();
         return;
     }
     Cover_The_Screen();
+}
+
+void T_Form::Leave_Full_Screen()
+{
+    showNormal();
+    setFixedSize(Board_Width, Board_Height);
+    // Back where the window was (Qt places a window by its frame but tells
+    // where its inside is, so the inside's place is kept); one that started
+    // on the full screen never had a place, so it goes in the middle.
+    if (!framed_place_ && screen() != nullptr)
+        framed_place_ = screen()->availableGeometry().center() - QPoint(Board_Width / 2, Board_Height / 2);
+    if (framed_place_)
+        setGeometry(QRect(*framed_place_, QSize(Board_Width, Board_Height)));
 }
 
 void T_Form::resizeEvent(QResizeEvent*)

@@ -1,6 +1,6 @@
 #include "ui/fruit_tile.h"
 
-#include "ui/tile_painter.h"
+#include "words/tile_painter.h"
 
 #include <QPainter>
 

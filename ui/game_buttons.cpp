@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -11,6 +12,26 @@ Game_Button::Game_Button(QWidget* parent, const QString& name, QRect place) : Zo
     Set_Design(place);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+void Game_Button::Set_Availability(Availability availability)
+{
+    const bool inert = availability == Availability::Inert;
+    const bool enabled = availability != Availability::Disabled;
+    if (inert_ == inert && isEnabled() == enabled)
+        return;
+    inert_ = inert;
+    setEnabled(enabled);
+    // Kept enabled, so that Qt still shows its hint under the pointer; out
+    // of the keys' way by its focus.
+    setFocusPolicy(inert ? Qt::NoFocus : Qt::TabFocus);
+    if (inert && hasFocus())
+        clearFocus();
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    update();
 }
 
 Game_Button::Look Game_Button::Current_Look() const
@@ -24,6 +45,10 @@ Game_Button::Look Game_Button::Current_Look() const
 
 void Game_Button::keyPressEvent(QKeyEvent* event)
 {
+    if (inert_) {
+        event->accept();
+        return;
+    }
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         Zoomable<QAbstractButton>::keyPressEvent(event);
         return;

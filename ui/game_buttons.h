@@ -12,7 +12,17 @@ class Game_Button : public Zoomable<QAbstractButton> {
 public:
     enum class Look { Up = 0, Disabled = 1, Pressed = 2, Held_Down = 3 };
 
+    // Whether the button answers now. An inert one takes no key or focus
+    // and reads as unavailable, yet looks and hints as an available one
+    // does: the level buttons while a game is on, which the mouse player
+    // sees unchanged until the pointer comes near and the hover guard greys
+    // them (the rules refuse their click in any case).
+    enum class Availability { Available, Inert, Disabled };
+
     Game_Button(QWidget* parent, const QString& name, QRect place);
+    void Set_Availability(Availability availability);
+    // Takes a click or a key now.
+    bool Answers() const { return isEnabled() && !inert_; }
     // The state to draw now.
     Look Current_Look() const;
 
@@ -26,6 +36,7 @@ protected:
 
 private:
     bool hovered_ = false;
+    bool inert_ = false;
 };
 
 // A button showing a strip of four pictures, one per state, centred.

@@ -1,8 +1,9 @@
 #include "ui/presenter.h"
 
 #include "core/stall.h"
+#include "ui/announcer.h"
 #include "ui/form.h"
-#include "ui/fruit_names.h"
+#include "words/fruit_names.h"
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
@@ -10,13 +11,11 @@
 #include "ui/look.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
-#include "ui/texts.h"
+#include "words/price_row_look.h"
+#include "words/texts.h"
 #include "ui/time_bar.h"
 
 #include <QApplication>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -52,6 +51,12 @@ void Hint(QWidget* widget, const QString& hint)
         widget->setToolTip(hint);
 }
 
+void Describe(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 template <class Widget> void Place(Widget* widget, QPoint place)
 {
     if (widget->Design().topLeft() != place)
@@ -62,7 +67,9 @@ template <class Widget> void Place(Widget* widget, QPoint place)
 
 void Presenter::Present()
 {
-    Show(form_.p_Game, form_.Game_Panel_Shown());
+    // The help page covers the board: what lies under it is hidden, so
+    // neither Tab nor a screen reader finds it there.
+    Show(form_.p_Game, form_.Game_Panel_Shown() && !form_.Help_Shown());
     Present_Menu();
     Refresh_Status();
     Present_Customers();
@@ -70,23 +77,53 @@ void Presenter::Present()
     Present_Result_Bands();
     Present_Keypad();
     Present_Panels();
-    Follow_Focus();
+    // Named before the focus moves, so a reader reads the new names.
     Present_Names();
+    Follow_Focus();
+    Announce_Result();
+}
+
+Game_Button::Availability Presenter::Choice_Availability(const Strip_Button& button) const
+{
+    // Under the pointer, the hover guard shows the player that the choice
+    // waits; elsewhere nothing changes on screen, but neither a click nor a
+    // key reaches the button.
+    if (form_.Guarded(button))
+        return Game_Button::Availability::Disabled;
+    return stall_.Choosing_Allowed() ? Game_Button::Availability::Available : Game_Button::Availability::Inert;
 }
 
 void Presenter::Present_Menu()
 {
     const R_Game& game = stall_.Game();
     Hold_Down(form_.tb_Warm_Play, stall_.Chosen_Mode() == Mode::Play);
-    Enable(form_.tb_Warm_Play, !form_.Guarded(*form_.tb_Warm_Play));
+    form_.tb_Warm_Play->Set_Availability(Choice_Availability(*form_.tb_Warm_Play));
     for (int k = 0; k < Level_Buttons; ++k) {
         Strip_Button* level = form_.tb_Level[static_cast<std::size_t>(k)];
         Hold_Down(level, k == game.B_Level);
-        Enable(level, !form_.Guarded(*level));
+        level->Set_Availability(Choice_Availability(*level));
     }
-    Hold_Down(form_.tb_Start, stall_.Game_On());
-    Hint(form_.tb_Start, Start_Hint(stall_.Game_On(), stall_.Played_Before()));
+    Present_Start();
     Hold_Down(form_.tb_Sound, stall_.Sound_Muted());
+}
+
+void Presenter::Present_Start()
+{
+    Hold_Down(form_.tb_Start, stall_.Game_On());
+    // A key that walks back from the price list must not give up a game by
+    // chance: while a puzzle is on, the start toggle takes the mouse and
+    // Ctrl+N, not Tab.
+    const bool puzzle_on = stall_.Game_On() && stall_.Game().State != Game_State::Riddles_Done;
+    const Qt::FocusPolicy start_focus = puzzle_on ? Qt::NoFocus : Qt::TabFocus;
+    if (form_.tb_Start->focusPolicy() != start_focus)
+        form_.tb_Start->setFocusPolicy(start_focus);
+    // The riddle level waits for a merchant: the hint, and a screen reader on
+    // the start toggle and the level's button, say what opens it.
+    const QString locked = Riddles_Locked_Text(stall_.Merchant_Threshold());
+    const bool allowed = stall_.Start_Allowed();
+    Hint(form_.tb_Start, allowed ? Start_Hint(stall_.Game_On(), stall_.Played_Before()) : locked);
+    Describe(form_.tb_Start, allowed ? QString() : locked);
+    Describe(form_.tb_Level[Level_Buttons - 1], stall_.Merchant() ? QString() : locked);
 }
 
 void Presenter::Refresh_Status()
@@ -126,11 +163,12 @@ void Presenter::Present_Price_List()
         if (row.shown)
             form_.l_NFruit[index]->Show_Text(Article(puzzle.Fruit(n)));
         Show(form_.l_NFruit[index], row.shown);
+        const Price_Row_Look look = Look_Of(row);
         Game_Label* price = form_.l_Price[index];
-        price->Show_Text(row.entered ? Money_Text(*row.entered) : QString());
-        price->Set_Text_Colour(row.wrong ? Wrong_Red : Black);
-        price->Set_Struck_Out(row.wrong);
-        price->Set_Background(row.found ? Pale_Green : White);
+        price->Show_Text(look.text);
+        price->Set_Text_Colour(look.ink);
+        price->Set_Struck_Out(look.struck_out);
+        price->Set_Background(look.paper);
         Show(price, row.shown);
     }
 }
@@ -151,7 +189,7 @@ void Presenter::Present_Keypad()
     const std::optional<int> row = stall_.Keypad_Row();
     if (row)
         Place(form_._Calculator, form_.i_PL[static_cast<std::size_t>(*row)]->Design().topLeft() + Keypad_Offset);
-    Show(form_._Calculator, row.has_value());
+    Show(form_._Calculator, row.has_value() && !form_.Help_Shown());
 }
 
 void Presenter::Present_Panels()
@@ -161,7 +199,7 @@ void Presenter::Present_Panels()
         form_.l_Message->Show_Text(Message_Text(message));
         Place(form_._Message, Message_Place);
     }
-    Show(form_._Message, message != Message::None);
+    Show(form_._Message, message != Message::None && !form_.Help_Shown());
     // The help page covers the board.
     Place(form_._Help, QPoint(0, 0));
     Show(form_._Help, form_.Help_Shown());
@@ -177,23 +215,55 @@ template <class Widget> void Name(Widget* widget, const QString& name)
 
 } // namespace
 
+namespace {
+
+bool Takes_Focus(const QWidget* widget)
+{
+    return widget != nullptr && widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+void Focus(QWidget* widget)
+{
+    if (widget != nullptr && !widget->hasFocus())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
 void Presenter::Follow_Focus()
 {
     const std::optional<int> row = stall_.Keypad_Row();
     const bool new_puzzle = stall_.Puzzles_Built() != puzzles_built_;
     puzzles_built_ = stall_.Puzzles_Built();
-    // The keyboard goes to the keypad while it is open.
-    if (row && row != keypad_row_ && !form_._Calculator->isAncestorOf(QApplication::focusWidget()))
-        form_.e_Control->setFocus();
     const bool keypad_closed = !row && keypad_row_;
     const std::optional<int> keypad_was_by = keypad_row_;
+    const bool keypad_opened = row && row != keypad_row_;
     keypad_row_ = row;
-    if (row)
-        return;
+    const Message message = stall_.Message_Shown();
+    const bool message_opened = message != Message::None && message_shown_ == Message::None;
+    const bool message_closed = message == Message::None && message_shown_ != Message::None;
+    message_shown_ = message;
     // Only a price row or the result line waiting for its click take the
     // focus among the labels.
     const bool result_takes_click = stall_.Game().State == Game_State::Solved;
     form_.l_Result->setFocusPolicy(result_takes_click ? Qt::TabFocus : Qt::NoFocus);
+    if (Follow_Help())
+        return;
+    // A panel that comes up takes the focus, so a screen reader reads it as
+    // it opens; the choice of a level goes back to the level buttons.
+    if (message_opened) {
+        Focus(form_.sb_Same);
+        return;
+    }
+    if (message_closed && !new_puzzle && stall_.Choosing_Allowed()) {
+        Focus(form_.tb_Level[static_cast<std::size_t>(stall_.Game().B_Level)]);
+        return;
+    }
+    // The keyboard goes to the keypad while it is open.
+    if (keypad_opened && !form_._Calculator->isAncestorOf(QApplication::focusWidget()))
+        form_.e_Control->setFocus();
+    if (row)
+        return;
     QWidget* focus = QApplication::focusWidget();
     bool on_a_locked_row = false;
     for (int n = 0; n < Most_Kinds; ++n)
@@ -206,17 +276,69 @@ void Presenter::Follow_Focus()
         return;
     }
     if (keypad_was_by && stall_.Row_Takes_Price(*keypad_was_by)) {
-        form_.l_Price[static_cast<std::size_t>(*keypad_was_by)]->setFocus(Qt::OtherFocusReason);
+        Focus(form_.l_Price[static_cast<std::size_t>(*keypad_was_by)]);
         return;
     }
+    Focus(First_Open_Control());
+}
+
+QWidget* Presenter::First_Open_Control() const
+{
     for (int n = 0; n < Most_Kinds; ++n) {
-        if (stall_.Row_Takes_Price(n)) {
-            form_.l_Price[static_cast<std::size_t>(n)]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+        if (stall_.Row_Takes_Price(n))
+            return form_.l_Price[static_cast<std::size_t>(n)];
     }
-    if (result_takes_click)
-        form_.l_Result->setFocus(Qt::OtherFocusReason);
+    if (stall_.Game().State == Game_State::Solved)
+        return form_.l_Result;
+    return nullptr;
+}
+
+bool Presenter::Follow_Help()
+{
+    const bool shown = form_.Help_Shown();
+    const bool was_shown = help_shown_;
+    help_shown_ = shown;
+    if (shown) {
+        // The page takes the keys while it is up; what had the focus gets it
+        // back when it closes.
+        if (!was_shown && QApplication::focusWidget() != nullptr &&
+            QApplication::focusWidget()->window() == form_.window())
+            focus_before_help_ = QApplication::focusWidget();
+        Focus(form_._Help);
+        return true;
+    }
+    if (!was_shown)
+        return false;
+    QWidget* back = focus_before_help_;
+    focus_before_help_.clear();
+    if (!Takes_Focus(back))
+        back = First_Open_Control();
+    if (!Takes_Focus(back))
+        back = form_.tb_Start;
+    if (Takes_Focus(back))
+        Focus(back);
+    return true;
+}
+
+void Presenter::Announce_Entry(int row)
+{
+    const Price_Row& entry = stall_.Row(row);
+    if (!entry.shown || !entry.entered)
+        return;
+    QString words = Price_Row_Line(stall_.Board().Fruit(row), entry.entered, entry.wrong, entry.found);
+    const Result_Line result = stall_.Result();
+    if (result == Result_Line::Solved || result == Result_Line::Riddle_Solved)
+        words += QStringLiteral(". ") + Result_Text(result);
+    form_.announcer_->Say(words);
+}
+
+void Presenter::Announce_Result()
+{
+    // The last riddle's closing line comes with a clock tick, not a key.
+    const Result_Line result = stall_.Result();
+    if (result != result_heard_ && result == Result_Line::Riddles_Done)
+        form_.announcer_->Say(Result_Text(result));
+    result_heard_ = result;
 }
 
 void Presenter::Present_Names()
@@ -240,13 +362,8 @@ void Presenter::Name_Board()
     for (int c = 0; c < Most_Kinds; ++c) {
         if (!stall_.Customer_Shown(c))
             continue;
-        std::vector<Fruit_Pieces> pieces;
         const std::string& basket = puzzle.Baskets[static_cast<std::size_t>(c)];
-        for (int kind = 0; kind < puzzle.F_Count; ++kind) {
-            const char letter = puzzle.SetFruits[static_cast<std::size_t>(kind)];
-            pieces.push_back({puzzle.Fruit(kind), static_cast<int>(std::count(basket.begin(), basket.end(), letter))});
-        }
-        Name(form_.l_Cost[static_cast<std::size_t>(c)], Basket_Line(c, pieces, puzzle.Total(c)));
+        Name(form_.l_Cost[static_cast<std::size_t>(c)], Basket_Line(puzzle, c));
         for (std::size_t i = 0; i < basket.size(); ++i)
             Name(form_.Basket_Slots[static_cast<std::size_t>(c)][i], Fruit_Name(Fruit_Of(basket[i])));
     }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "core/game_state.h"
+#include "ui/game_buttons.h"
+
+#include <QPointer>
+
 #include <optional>
 
+class QWidget;
 class Stall;
 class T_Form;
 
@@ -13,9 +19,14 @@ class Presenter {
 public:
     Presenter(const Stall& stall, T_Form& form) : stall_(stall), form_(form) {}
     void Present();
+    // Tells a screen reader the verdict on the price just entered on `row`,
+    // and that the puzzle is solved when it is.
+    void Announce_Entry(int row);
 
 private:
     void Present_Menu();
+    Game_Button::Availability Choice_Availability(const Strip_Button& button) const;
+    void Present_Start();
     // The looks that follow the game's state rather than one event: the mode
     // toggle's hint, the start and next-level buttons, the merchant's colour.
     void Refresh_Status();
@@ -26,6 +37,12 @@ private:
     void Present_Panels();
     // Where the keyboard goes after the event.
     void Follow_Focus();
+    // The help page's share of it; false when it has none.
+    bool Follow_Help();
+    // The first price still to find, or the result line waiting for its
+    // click; none between puzzles.
+    QWidget* First_Open_Control() const;
+    void Announce_Result();
     // What a screen reader reads: the names of the controls, the baskets,
     // the price rows and the clock.
     void Present_Names();
@@ -35,4 +52,8 @@ private:
     T_Form& form_;
     std::optional<int> keypad_row_; // where the keypad was shown last
     int puzzles_built_ = 0;         // the last puzzle the focus went to
+    Message message_shown_ = Message::None;
+    bool help_shown_ = false;
+    QPointer<QWidget> focus_before_help_;
+    Result_Line result_heard_ = Result_Line::Question;
 };

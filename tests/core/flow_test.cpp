@@ -194,6 +194,54 @@ TEST_F(Flow, The_Riddle_Level_Opens_To_Merchants_Only_And_Ends_With_Its_Closing_
     EXPECT_FALSE(stall->Customer_Shown(0));
 }
 
+TEST_F(Flow, Mode_And_Level_Stay_As_They_Were_While_A_Game_Is_On)
+{
+    folder.Write("Base/B.eq", "    0\n");
+    Start();
+    // One point makes a merchant, so the riddles can be played too.
+    Start_Game(Mode::Play, 0);
+    Solve_Puzzle();
+    ASSERT_TRUE(stall->Merchant());
+    const auto try_to_choose = [this] {
+        const R_Game before = stall->Game();
+        const int progress = stall->Progress();
+        const std::int32_t points = stall->Shop().Result_Actual;
+        Do([this] { stall->Choose_Mode(stall->Chosen_Mode() == Mode::Play ? Mode::Warm_Up : Mode::Play); });
+        for (int button = 0; button < Level_Buttons; ++button)
+            Do([this, button] { stall->Choose_Level(button); });
+        EXPECT_EQ(stall->Game().S_Level, before.S_Level);
+        EXPECT_EQ(stall->Game().B_Level, before.B_Level);
+        EXPECT_EQ(stall->Game().T_Level, before.T_Level);
+        EXPECT_EQ(stall->Game().State, before.State);
+        EXPECT_EQ(stall->Scores_Shown(), Is_Timed_Level(before.S_Level));
+        EXPECT_EQ(stall->Progress(), progress);
+        EXPECT_EQ(stall->Shop().Result_Actual, points);
+        Tick();
+        if (before.State == Game_State::Timed) {
+            EXPECT_EQ(stall->Progress(), progress + 1) << "the clock runs on";
+        }
+    };
+    {
+        SCOPED_TRACE("solved, waiting for the click");
+        try_to_choose();
+    }
+    Start_Game(Mode::Play, 2);
+    {
+        SCOPED_TRACE("a timed puzzle");
+        Tick(10);
+        try_to_choose();
+    }
+    Start_Game(Mode::Play, 6);
+    {
+        SCOPED_TRACE("a riddle");
+        ASSERT_EQ(stall->Game().S_Level, Riddle_Level);
+        try_to_choose();
+    }
+    Do([this] { stall->Toggle_Start(); });
+    Do([this] { stall->Choose_Level(1); });
+    EXPECT_EQ(stall->Game().S_Level, First_Play_Level + 1) << "idle again, the level buttons answer";
+}
+
 TEST_F(Flow, Message_Panel_Choices)
 {
     Start();

@@ -39,6 +39,37 @@ TEST_F(Level_List, Holds_The_Lines_Of_The_Level_In_Catalogue_Order)
     EXPECT_TRUE(host.errors.empty());
 }
 
+TEST_F(Level_List, Keeps_The_File_Order_Where_No_Sort_Would_Give_It)
+{
+    // A warm-up level of three lines: three kinds, then two kinds with 2 and
+    // with 1 of the first fruit. Sorted by text, kinds or counts they would
+    // come the other way round.
+    folder.Write("Base/A.eq", Puzzle_Text({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}) + "\n" +
+                                  Puzzle_Text({0, 2, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" +
+                                  Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n");
+    Start();
+    Start_Game(Mode::Warm_Up, 0);
+    ASSERT_EQ(stall->Level_List().size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(stall->Level_List()[static_cast<std::size_t>(i)].Number, i + 1);
+    // And the warm-up plays them in that order: told apart by their kinds and
+    // the pieces in the first basket.
+    struct Played {
+        int kinds;
+        std::size_t first_basket;
+    };
+    const Played played[] = {{3, 3}, {2, 2}, {2, 1}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(stall->Selected_Line(), i);
+        EXPECT_EQ(stall->Board().F_Count, played[i].kinds);
+        EXPECT_EQ(stall->Board().Baskets[0].size(), played[i].first_basket);
+        if (i < 2)
+            Solve_And_Go_On();
+    }
+    EXPECT_TRUE(host.errors.empty());
+}
+
 TEST_F(Level_List, A_Timed_Level_Starts_On_A_Line_Drawn_From_The_Generator)
 {
     folder.Write("Base/A.eq", catalogue);

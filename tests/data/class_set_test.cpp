@@ -49,7 +49,7 @@ protected:
     fs::path root_;
 };
 
-TEST_F(Class_Set, Each_File_Comes_From_The_First_Folder_That_Has_It)
+TEST_F(Class_Set, The_First_Folder_With_A_Catalogue_Is_The_Set)
 {
     struct Case {
         const char* what;
@@ -61,20 +61,22 @@ TEST_F(Class_Set, Each_File_Comes_From_The_First_Folder_That_Has_It)
     const std::string shipped_catalogue = "game/Base/A.eq", shipped_levels = "game/Base/B.eq";
     const Case cases[] = {
         {"no class set", {}, std::nullopt, "", ""},
-        {"the user's catalogue", {"user/kramikon/Base/A.eq"}, std::nullopt, "user/kramikon/Base/A.eq", ""},
-        {"the school's level file", {"school1/kramikon/Base/B.eq"}, std::nullopt, "", "school1/kramikon/Base/B.eq"},
+        {"the user's catalogue", {"user/kramikon/class/A.eq"}, std::nullopt, "user/kramikon/class/A.eq", ""},
+        {"the user's set with its level file", {"user/kramikon/class/A.eq", "user/kramikon/class/B.eq"},
+         std::nullopt, "user/kramikon/class/A.eq", "user/kramikon/class/B.eq"},
+        {"a level file alone is no set", {"school1/kramikon/class/B.eq"}, std::nullopt, "", ""},
         {"the user's before the school's",
-         {"user/kramikon/Base/A.eq", "school1/kramikon/Base/A.eq"}, std::nullopt, "user/kramikon/Base/A.eq", ""},
-        {"file by file: the user's catalogue, the school's level file",
-         {"user/kramikon/Base/A.eq", "school1/kramikon/Base/A.eq", "school2/kramikon/Base/B.eq"}, std::nullopt,
-         "user/kramikon/Base/A.eq", "school2/kramikon/Base/B.eq"},
+         {"user/kramikon/class/A.eq", "school1/kramikon/class/A.eq"}, std::nullopt, "user/kramikon/class/A.eq", ""},
+        {"one set, never mixed: the user's catalogue keeps the shipped level file",
+         {"user/kramikon/class/A.eq", "school1/kramikon/class/A.eq", "school1/kramikon/class/B.eq"}, std::nullopt,
+         "user/kramikon/class/A.eq", ""},
         {"school folders in their order",
-         {"school2/kramikon/Base/A.eq", "school1/kramikon/Base/A.eq"}, std::nullopt, "school1/kramikon/Base/A.eq",
+         {"school2/kramikon/class/A.eq", "school1/kramikon/class/A.eq"}, std::nullopt, "school1/kramikon/class/A.eq",
          ""},
-        {"the command line before every folder", {"user/kramikon/Base/A.eq", "user/kramikon/Base/B.eq"},
-         std::string("set.eq"), "set.eq", "user/kramikon/Base/B.eq"},
-        {"a file elsewhere in the folder is none of the game's", {"user/kramikon/A.eq", "user/Base/A.eq"},
-         std::nullopt, "", ""},
+        {"the command line before every folder", {"user/kramikon/class/A.eq", "user/kramikon/class/B.eq"},
+         std::string("set.eq"), "set.eq", "user/kramikon/class/B.eq"},
+        {"Base/ of a data folder is the game's own, never a class set",
+         {"user/kramikon/Base/A.eq", "school1/kramikon/Base/A.eq", "user/kramikon/A.eq"}, std::nullopt, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,23 +103,23 @@ TEST(Class_Set_Folders, From_The_Variables_Set_Empty_Relative_Or_Unset)
         Data_Environment environment;
         std::vector<std::string> folders;
     };
-    const std::vector<std::string> defaults = {"/usr/local/share/kramikon/Base/", "/usr/share/kramikon/Base/"};
+    const std::vector<std::string> defaults = {"/usr/local/share/kramikon/class/", "/usr/share/kramikon/class/"};
     auto with_defaults = [&](std::vector<std::string> first) {
         first.insert(first.end(), defaults.begin(), defaults.end());
         return first;
     };
     const Case cases[] = {
-        {"all set", {"/h", "/d/", "/s1:/s2"}, {"/d/kramikon/Base/", "/s1/kramikon/Base/", "/s2/kramikon/Base/"}},
+        {"all set", {"/h", "/d/", "/s1:/s2"}, {"/d/kramikon/class/", "/s1/kramikon/class/", "/s2/kramikon/class/"}},
         {"no data home: the one in the home", {"/h", std::nullopt, "/s"},
-         {"/h/.local/share/kramikon/Base/", "/s/kramikon/Base/"}},
-        {"an empty data home", {"/h", "", "/s"}, {"/h/.local/share/kramikon/Base/", "/s/kramikon/Base/"}},
-        {"a relative data home", {"/h", "data", "/s"}, {"/h/.local/share/kramikon/Base/", "/s/kramikon/Base/"}},
-        {"no home either: no user's folder", {std::nullopt, std::nullopt, "/s"}, {"/s/kramikon/Base/"}},
-        {"an empty home", {"", "", "/s"}, {"/s/kramikon/Base/"}},
-        {"no data dirs: the defaults", {"/h", "/d", std::nullopt}, with_defaults({"/d/kramikon/Base/"})},
-        {"empty data dirs: the defaults", {"/h", "/d", ""}, with_defaults({"/d/kramikon/Base/"})},
+         {"/h/.local/share/kramikon/class/", "/s/kramikon/class/"}},
+        {"an empty data home", {"/h", "", "/s"}, {"/h/.local/share/kramikon/class/", "/s/kramikon/class/"}},
+        {"a relative data home", {"/h", "data", "/s"}, {"/h/.local/share/kramikon/class/", "/s/kramikon/class/"}},
+        {"no home either: no user's folder", {std::nullopt, std::nullopt, "/s"}, {"/s/kramikon/class/"}},
+        {"an empty home", {"", "", "/s"}, {"/s/kramikon/class/"}},
+        {"no data dirs: the defaults", {"/h", "/d", std::nullopt}, with_defaults({"/d/kramikon/class/"})},
+        {"empty data dirs: the defaults", {"/h", "/d", ""}, with_defaults({"/d/kramikon/class/"})},
         {"empty and relative entries passed over", {"/h", "/d", "::rel:/s1::/s2/:"},
-         {"/d/kramikon/Base/", "/s1/kramikon/Base/", "/s2/kramikon/Base/"}},
+         {"/d/kramikon/class/", "/s1/kramikon/class/", "/s2/kramikon/class/"}},
         {"nothing set at all", {}, defaults},
     };
     for (const Case& c : cases) {
@@ -167,9 +169,9 @@ TEST_F(Class_Set, A_Teachers_File_That_Cannot_Be_Read_Is_Taken_And_Reported)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(root_ / "user");
-        fs::create_directories(root_ / "user" / "kramikon" / "Base");
-        Write("school1/kramikon/Base/A.eq");
-        const std::string teachers = At("user/kramikon/Base/A.eq");
+        fs::create_directories(root_ / "user" / "kramikon" / "class");
+        Write("school1/kramikon/class/A.eq");
+        const std::string teachers = At("user/kramikon/class/A.eq");
         c.make(teachers);
         const Program_Folders folders = With_Class_Set(Shipped(), Environment(), std::nullopt);
         ASSERT_EQ(folders.Catalogue, teachers);
@@ -184,17 +186,18 @@ TEST_F(Class_Set, A_Teachers_File_That_Cannot_Be_Read_Is_Taken_And_Reported)
     }
 }
 
-TEST_F(Class_Set, The_Shipped_Folder_Met_In_The_Search_Is_No_Class_Set)
+TEST_F(Class_Set, An_Install_Into_A_Data_Folder_Keeps_Its_Own_Files)
 {
-    // An installation in /usr/local: its share/ is also a school data folder.
+    // An installation in ~/.local: its share/ is the user's data folder too.
     fs::create_directories(root_ / "prefix" / "bin");
     Write("prefix/share/kramikon/Base/A.eq");
-    Write("school2/kramikon/Base/A.eq");
-    const Data_Environment environment{std::nullopt, std::nullopt, At("prefix/share") + List_Separator + At("school2")};
+    Write("school2/kramikon/class/A.eq");
+    const Data_Environment environment{std::nullopt, At("prefix/share"), At("school2")};
     const Program_Folders folders = Find_Folders(At("prefix/bin") + "/", environment, std::nullopt);
     EXPECT_EQ(folders.Base_B, At("prefix/share/kramikon") + "/Base/");
-    EXPECT_EQ(folders.Catalogue, At("school2/kramikon/Base/A.eq"));
+    EXPECT_EQ(folders.Catalogue, At("school2/kramikon/class/A.eq"));
     EXPECT_EQ(folders.Level_File, folders.Base_B + "B.eq");
+    EXPECT_EQ(User_Class_Folder(environment), At("prefix/share/kramikon/class/"));
 }
 
 } // namespace

@@ -44,7 +44,7 @@ man --warnings -l -Tutf8 "$prefix/share/man/man6/kramikon.6.gz" 2>"$scratch/manu
   col -b | tr -s ' \t\n' '   ' >"$scratch/manual"
 [ ! -s "$scratch/manual.warnings" ] || { cat "$scratch/manual.warnings"; exit 1; }
 for named in Ctrl+N Ctrl+M Ctrl+Q F11 F1 Work/A.txt --kiosk --fullscreen "40 points" --catalogue XDG_DATA_HOME \
-    .local/share/kramikon/Base; do
+    .local/share/kramikon/class "kramikon-teacher use"; do
   grep -q -- "$named" "$scratch/manual" || { echo "the manual does not name $named"; exit 1; }
 done
 "$here/teacher_smoke.sh" "$prefix"

@@ -1,8 +1,10 @@
 #!/bin/sh
 # A class's own puzzle set on the real program: a set made by
-# kramikon-teacher, in the user's data folder, is played with the keyboard
+# kramikon-teacher and put in the user's class folder with its `use`
+# command is played with the keyboard
 # (its first warm-up puzzle has three customers, the shipped one two);
-# --catalogue takes the place of that folder's set; a teacher's file that
+# --catalogue, under a name that is no UTF-8, takes the place of that
+# folder's set; a teacher's file that
 # cannot be read, and a --catalogue file that is not there, get the error
 # naming them.
 #   class_set.sh PROGRAM TEACHER_PROGRAM
@@ -12,13 +14,15 @@ program=$1
 teacher=$2
 open_test_display class 1024x768 || exit 1
 
-# The teacher's set: a generated one, with a three-fruit line of warm-up
-# level 5 copied in front as the first puzzle of warm-up level 1.
+# The teacher's set: a generated one whose warm-up level 1 is made of the
+# three-fruit lines of its warm-up level 5, in their rising order, so that
+# the set stays sound.
 "$teacher" generate --seed 7 --out "$work/generated.eq" || exit 1
-mkdir -p "$work/data/kramikon/Base" "$work/school"
-three=$(awk 'substr($0, 1, 5) + 0 == 4 && substr($0, 6, 5) + 0 == 3' "$work/generated.eq" | head -1)
-[ -n "$three" ] || { echo "the generated set has no three-fruit line on warm-up level 5"; exit 1; }
-{ echo "    0${three#    4}"; cat "$work/generated.eq"; } >"$work/three_first.eq"
+mkdir -p "$work/school"
+awk 'substr($0, 1, 5) + 0 == 4 && substr($0, 6, 5) + 0 == 3 { print "    0" substr($0, 6) }' \
+    "$work/generated.eq" >"$work/three_first.eq"
+[ -s "$work/three_first.eq" ] || { echo "the generated set has no three-fruit line on warm-up level 5"; exit 1; }
+awk 'substr($0, 1, 5) + 0 != 0' "$work/generated.eq" >>"$work/three_first.eq"
 
 # start_game [OPTION...]: the program on the scratch data folders, its output in $work/log.
 start_game() {
@@ -30,19 +34,6 @@ stop_game() {
     kill "$program_pid" 2>/dev/null
     wait "$program_pid" 2>/dev/null
     program_pid=
-}
-colour_at() {
-    import -window "$game_window" "$work/shot.png"
-    convert "$work/shot.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6
-}
-# wait_for X Y COLOUR: up to 10 s for the board's pixel to turn COLOUR.
-wait_for() {
-    tries=0
-    while [ "$(colour_at "$1" "$2")" != "$3" ] && [ $tries -lt 50 ]; do
-        tries=$((tries + 1))
-        sleep 0.2
-    done
-    [ "$(colour_at "$1" "$2")" = "$3" ]
 }
 # wait_for_message TEXT: up to 40 s for an error box's line on stderr.
 wait_for_message() {
@@ -62,7 +53,8 @@ row_green=D9F2DF
 failed=0
 
 # 1. The user's set, played with the keyboard.
-cp "$work/three_first.eq" "$work/data/kramikon/Base/A.eq"
+XDG_DATA_HOME=$work/data "$teacher" use "$work/three_first.eq" >"$work/use.log" ||
+    { echo "use refuses the set:"; cat "$work/use.log"; exit 1; }
 start_game
 wait_for_game_window || { echo "no game window"; cat "$work/log"; exit 1; }
 xdotool key Return
@@ -81,9 +73,12 @@ stop_game
 [ $failed -eq 0 ] && echo "played the teacher's three-customer puzzle"
 
 # 2. --catalogue before the user's set, here the generated set whose first
-# warm-up puzzle has two customers.
-cp "$work/generated.eq" "$work/data/kramikon/Base/A.eq"
-start_game --catalogue "$work/three_first.eq"
+# warm-up puzzle has two customers; the file's name is Latin-2, not UTF-8,
+# and is opened as it is.
+XDG_DATA_HOME=$work/data "$teacher" use "$work/generated.eq" >"$work/use.log" || { cat "$work/use.log"; exit 1; }
+latin2=$(printf '%s/zestaw_\277\363\263w.eq' "$work")
+cp "$work/three_first.eq" "$latin2"
+start_game --catalogue "$latin2"
 wait_for_game_window || { echo "no game window with --catalogue"; cat "$work/log"; exit 1; }
 xdotool key Return
 sleep 0.3
@@ -92,13 +87,13 @@ wait_for $third_price FFFFFF || { echo "--catalogue was not played"; failed=1; }
 stop_game
 
 # 3. Files that cannot be read get the box naming them.
-rm "$work/data/kramikon/Base/A.eq"
-mkdir "$work/data/kramikon/Base/A.eq"
+rm "$work/data/kramikon/class/A.eq"
+mkdir "$work/data/kramikon/class/A.eq"
 start_game
-wait_for_message "W miejscu pliku $work/data/kramikon/Base/A.eq jest folder." ||
+wait_for_message "W miejscu pliku $work/data/kramikon/class/A.eq jest folder." ||
     { echo "no error naming the teacher's folder:"; cat "$work/log"; failed=1; }
 stop_game
-rmdir "$work/data/kramikon/Base/A.eq"
+rmdir "$work/data/kramikon/class/A.eq"
 start_game --catalogue "$work/no_such.eq"
 wait_for_message "Nie ma pliku $work/no_such.eq." ||
     { echo "no error naming the missing --catalogue file:"; cat "$work/log"; failed=1; }

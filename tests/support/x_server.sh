@@ -66,3 +66,31 @@ wait_for_game_window() {
     [ -n "$game_window" ] || return 1
     xdotool windowfocus --sync "$game_window"
 }
+
+# colour_at X Y: the hex colour of the game window's pixel (needs game_window).
+colour_at() {
+    import -window "$game_window" "$work/shot.png"
+    convert "$work/shot.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6
+}
+
+# wait_for X Y COLOUR: up to 10 s for the game window's pixel to turn COLOUR.
+wait_for() {
+    tries=0
+    while [ "$(colour_at "$1" "$2")" != "$3" ] && [ $tries -lt 50 ]; do
+        tries=$((tries + 1))
+        sleep 0.2
+    done
+    [ "$(colour_at "$1" "$2")" = "$3" ]
+}
+
+# start_window_manager: openbox on the display, as school lab desktops run
+# one; waits up to 5 s for it to manage the screen and sets manager_pid.
+start_window_manager() {
+    openbox >"$work/openbox.log" 2>&1 &
+    manager_pid=$!
+    x_tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || [ $x_tries -ge 50 ]; do
+        sleep 0.1
+        x_tries=$((x_tries + 1))
+    done
+}

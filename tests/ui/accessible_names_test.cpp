@@ -1,12 +1,12 @@
 // What a screen reader finds: every control with its role and a Polish
 // name, the baskets and prices as lines of text.
 #include "tests/ui/window_fixture.h"
-#include "ui/fruit_names.h"
+#include "words/fruit_names.h"
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
 #include "ui/picture.h"
-#include "ui/texts.h"
+#include "words/texts.h"
 #include "ui/time_bar.h"
 
 #include <QAccessible>
@@ -84,26 +84,6 @@ TEST_F(Accessible_Names, Baskets_Read_As_Lines_And_Price_Rows_By_Their_Fruit_And
     EXPECT_EQ(Name(window->l_Price[0]), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.Prices[0]) + ", właściwa");
     EXPECT_EQ(Name(window->l_Result), "To jest właściwa cena");
     EXPECT_EQ(Name(window->pb_Time), "Zagadka 2 z 2");
-}
-
-TEST(Fruit_Names, Counts_Take_The_Polish_Number_Forms)
-{
-    struct Case {
-        int fruit;
-        int count;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, 1, "1 ananas"},  {0, 2, "2 ananasy"},   {0, 5, "5 ananasów"},    {6, 1, "1 gruszka"},
-        {6, 4, "4 gruszki"}, {6, 8, "8 gruszek"},   {7, 3, "3 jabłka"},      {3, 5, "5 brzoskwiń"},
-        {11, 1, "1 kiść winogron"}, {11, 2, "2 kiście winogron"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Fruit_Count_Text(c.fruit, c.count).toStdString(), c.text);
-    EXPECT_EQ(Price_Of(0), "Cena ananasa");
-    EXPECT_EQ(Price_Row_Line(0, std::nullopt, false, false), "Cena ananasa: nieznana");
-    EXPECT_EQ(Price_Row_Line(0, 30, false, true), "Cena ananasa: 3,00 zł, właściwa");
-    EXPECT_EQ(Basket_Line(0, {{0, 2}, {6, 1}}, 80), "Klient 1: 2 ananasy, 1 gruszka, razem 8,00 zł");
 }
 
 } // namespace

@@ -117,6 +117,28 @@ TEST_F(Screen_Modes, A_Kiosk_Cannot_Be_Left_Or_Closed_But_By_The_Teachers_Exit_M
     EXPECT_TRUE(Closes(*window));
 }
 
+TEST_F(Screen_Modes, In_A_Kiosk_The_End_Of_The_Game_Is_The_Choice_Of_A_Level)
+{
+    std::unique_ptr<T_Form> window = Window(Screen_Mode::Kiosk);
+    // Warm-up level 1 of the fixture has two puzzles: both solved, the level ends.
+    window->tb_StartClick();
+    for (int puzzle = 0; puzzle < 2; ++puzzle) {
+        window->Dispatch([this] {
+            for (int row = 0; row < stall.Board().F_Count; ++row)
+                stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10);
+            stall.Go_On();
+        });
+        window->t_GameTimer();
+    }
+    ASSERT_EQ(stall.Message_Shown(), Message::Level_Done);
+    EXPECT_FALSE(window->sb_Close->accessibleDescription().isEmpty()) << "read as what it does here";
+    window->Control_Game(Choice::End_Game);
+    EXPECT_EQ(host.closes, 0);
+    EXPECT_FALSE(stall.Game_On());
+    EXPECT_EQ(stall.Message_Shown(), Message::None);
+    EXPECT_TRUE(window->tb_Start->isEnabled()) << "a level to choose and start";
+}
+
 TEST_F(Screen_Modes, A_Window_Closes_Whenever_Asked)
 {
     std::unique_ptr<T_Form> window = Window(Screen_Mode::Full_Screen);

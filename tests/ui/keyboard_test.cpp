@@ -10,27 +10,7 @@
 
 namespace {
 
-class Keyboard : public Window_Fixture {
-protected:
-    Keyboard()
-    {
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        window->Show_Game_Panel();
-    }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : window, key, modifiers);
-    }
-    void Digit(int digit, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        Key(static_cast<Qt::Key>(Qt::Key_0 + digit), modifiers);
-    }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
-    int Right_Digit(int row) const { return stall.Board().Prices[static_cast<std::size_t>(row)] / 10; }
-};
+using Keyboard = Keys_Fixture;
 
 TEST_F(Keyboard, The_Help_Page_Closes_With_Enter_Space_Or_Escape_And_F1_Opens_It)
 {
@@ -140,18 +120,18 @@ TEST_F(Keyboard, Shortcuts_Start_And_Stop_Mute_And_Never_Meet_The_Hover_Guard)
 
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(stall.Game_On());
-    // The pointer rests on a level button during the game.
+    // The pointer rests on a level button as the game ends under it.
     QTest::mouseMove(window->tb_Level[3], QPoint(20, 20));
     QTest::mouseMove(window->tb_Level[3], QPoint(22, 22));
-    ASSERT_FALSE(window->tb_Level[3]->isEnabled());
+    ASSERT_EQ(window->tb_Level[3]->Current_Look(), Game_Button::Look::Disabled);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(stall.Game_On());
+    EXPECT_EQ(host.Cues().back(), 2);
+
     window->tb_Level[2]->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Right);
     EXPECT_EQ(Focus(), window->tb_Level[3]);
     EXPECT_TRUE(window->tb_Level[3]->isEnabled());
-
-    Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_FALSE(stall.Game_On());
-    EXPECT_EQ(host.Cues().back(), 2);
 }
 
 TEST_F(Keyboard, The_Focus_Ring_Shows_Around_The_Control_After_A_Key_And_Not_After_A_Click)

@@ -93,9 +93,17 @@ TEST_F(Play_Test, The_Hover_Guard_Hears_The_Real_Pointer)
     QTest::mouseClick(level, Qt::LeftButton);
     EXPECT_EQ(stall.Game().S_Level, 0);
 
+    // Away from the pointer it looks as before, and still waits for the game
+    // to end; then it answers again.
     QTest::mouseMove(Widget("l_Prices"), QPoint(10, 10));
-    EXPECT_TRUE(level->isEnabled());
+    EXPECT_EQ(window->Level_Button(3).Current_Look(), Game_Button::Look::Up);
+    QTest::mouseClick(level, Qt::LeftButton);
+    EXPECT_EQ(stall.Game().S_Level, 0);
     EXPECT_FALSE(window->Level_Button(3).isChecked());
+    Click("tb_Start");
+    EXPECT_TRUE(level->isEnabled());
+    QTest::mouseClick(level, Qt::LeftButton);
+    EXPECT_EQ(stall.Game().S_Level, 3);
 }
 
 TEST(Splash, The_Game_Panel_Appears_Exactly_When_The_Splash_Closes)
@@ -120,6 +128,9 @@ TEST(Splash, The_Game_Panel_Appears_Exactly_When_The_Splash_Closes)
     splash.t_UETimer();
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(splash.Fade().Opacity(), 1);
+    // Under the help page, which the start shows, until that closes.
+    EXPECT_TRUE(window.Game_Panel_Shown());
+    window.p_Help_Click();
     EXPECT_FALSE(window.p_Game->isHidden());
     splash.t_UETimer();
     EXPECT_EQ(splash.Fade().Opacity(), 1);

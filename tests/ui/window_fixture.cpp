@@ -4,6 +4,8 @@
 #include "data/picture_store.h"
 #include "ui/fruit_tile.h"
 
+#include <QApplication>
+
 void Window_Host::Draw_Fruit(Slot slot, int fruit)
 {
     Fake_Host::Draw_Fruit(slot, fruit);
@@ -42,4 +44,22 @@ QWidget* Window_Fixture::Widget(const std::string& name)
 void Window_Fixture::Click(const std::string& name)
 {
     QTest::mouseClick(Widget(name), Qt::LeftButton);
+}
+
+Keys_Fixture::Keys_Fixture()
+{
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    window->Show_Game_Panel();
+}
+
+void Keys_Fixture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window, key, modifiers);
+}
+
+QWidget* Keys_Fixture::Focus() const
+{
+    return QApplication::focusWidget();
 }

@@ -40,3 +40,18 @@ protected:
     T_Form* window = nullptr;
     std::unique_ptr<T_Form> owned_window;
 };
+
+// The window as a keyboard player meets it: active, its game panel up, keys
+// sent where the focus is, as a real keyboard's go.
+class Keys_Fixture : public Window_Fixture {
+protected:
+    Keys_Fixture();
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Digit(int digit, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Key(static_cast<Qt::Key>(Qt::Key_0 + digit), modifiers);
+    }
+    QWidget* Focus() const;
+    int Right_Digit(int row) const { return stall.Board().Prices[static_cast<std::size_t>(row)] / 10; }
+};

@@ -4,8 +4,8 @@
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
 #include "ui/picture.h"
-#include "ui/fruit_names.h"
-#include "ui/texts.h"
+#include "words/fruit_names.h"
+#include "words/texts.h"
 
 #include <QImage>
 

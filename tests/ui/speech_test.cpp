@@ -1,0 +1,79 @@
+// What a screen reader is given to say when something happens: the verdict
+// on a price, a solved puzzle, the rules page, and why the riddles wait.
+#include "tests/ui/window_fixture.h"
+#include "ui/announcer.h"
+#include "ui/game_buttons.h"
+#include "ui/game_label.h"
+#include "ui/panel.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+namespace {
+
+class Speech : public Keys_Fixture {
+protected:
+    Speech() { announcer = window->findChild<Announcer*>("announcer"); }
+    QString Said() const { return announcer->isVisible() ? announcer->accessibleName() : QString(); }
+
+    Announcer* announcer = nullptr;
+};
+
+TEST_F(Speech, Each_Price_Entered_Is_Said_Right_Or_Wrong_And_The_Solved_Puzzle_With_The_Last)
+{
+    ASSERT_NE(announcer, nullptr);
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    const int wrong = Right_Digit(0) == 9 ? 8 : Right_Digit(0) + 1;
+    Digit(wrong);
+    EXPECT_EQ(Said(), window->l_Price[0]->accessibleName());
+    EXPECT_TRUE(Said().endsWith(QString::number(wrong) + QStringLiteral(",00 zł, niewłaściwa"))) << Said().toStdString();
+    // The same wrong price again is said again.
+    announcer->hide();
+    Digit(wrong);
+    EXPECT_TRUE(Said().endsWith(QStringLiteral("niewłaściwa"))) << Said().toStdString();
+
+    Digit(Right_Digit(0));
+    EXPECT_TRUE(Said().endsWith(QString::number(Right_Digit(0)) + QStringLiteral(",00 zł, właściwa")))
+        << Said().toStdString();
+    // By the keypad as by a digit on the row; the last price says the puzzle is solved.
+    ASSERT_EQ(QApplication::focusWidget(), window->l_Price[1]);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(stall.Keypad_Row(), 1);
+    Digit(Right_Digit(1));
+    EXPECT_TRUE(Said().contains(QStringLiteral(",00 zł, właściwa. To są właściwe ceny!"))) << Said().toStdString();
+}
+
+TEST_F(Speech, The_Rules_Page_Is_Read_In_Four_Sections_With_The_Level_Files_Threshold)
+{
+    ASSERT_TRUE(window->Help_Shown());
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window->_Help);
+    QStringList sections;
+    for (int i = 0; i < page->childCount(); ++i) {
+        if (page->child(i)->role() == QAccessible::StaticText)
+            sections << page->child(i)->text(QAccessible::Name);
+    }
+    ASSERT_EQ(sections.size(), 4);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(sections[n].contains(QString::number(n + 1) + QStringLiteral(". "))) << sections[n].toStdString();
+    EXPECT_TRUE(sections[3].contains(QStringLiteral("więcej niż 20 punktów"))) << "B.eq of the fixture says 20";
+    EXPECT_EQ(QApplication::focusWidget(), window->_Help) << "read as it opens";
+}
+
+TEST_F(Speech, The_Locked_Riddles_Say_What_Opens_Them)
+{
+    Key(Qt::Key_Escape);
+    window->tb_Warm_PlayClick();
+    window->Level_Click(6);
+    ASSERT_FALSE(stall.Start_Allowed());
+    const QString why = QStringLiteral("Zagadki kupca otworzą się, gdy zdobędziesz w jednej grze więcej niż 20 punktów.");
+    EXPECT_EQ(window->tb_Start->accessibleDescription(), why);
+    EXPECT_EQ(window->tb_Start->toolTip(), why);
+    EXPECT_EQ(window->tb_Level[6]->accessibleDescription(), why);
+    window->Level_Click(0);
+    EXPECT_TRUE(window->tb_Start->accessibleDescription().isEmpty());
+    EXPECT_EQ(window->tb_Start->toolTip(), QStringLiteral("Początek gry"));
+}
+
+} // namespace
