@@ -1,5 +1,7 @@
 #include "data/class_set.h"
 
+#include "data/file_name.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -32,7 +34,7 @@ std::optional<std::string> Variable(const char* name)
 
 bool Usable(const std::optional<std::string>& folder)
 {
-    return folder && !folder->empty() && fs::path(*folder).is_absolute();
+    return folder && !folder->empty() && File_Name(*folder).is_absolute();
 }
 
 std::string Class_In(std::string data_folder)
@@ -47,7 +49,7 @@ std::string Class_In(std::string data_folder)
 bool Something_At(const std::string& path)
 {
     std::error_code error;
-    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+    return fs::symlink_status(File_Name(path), error).type() != fs::file_type::not_found;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/data_file.h"
 
 #include "data/error.h"
+#include "data/file_name.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -12,14 +13,14 @@ namespace {
 // the nearest thing on the path that exists tells which.
 std::string Why_Not_Found(const std::string& path)
 {
-    for (std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty();
+    for (std::filesystem::path folder = File_Name(path).parent_path(); !folder.empty();
          folder = folder.parent_path()) {
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(folder, error);
         if (status.type() == std::filesystem::file_type::not_found)
             continue;
         if (!error && !std::filesystem::is_directory(status))
-            return "Nie ma pliku " + path + ", bo w miejscu folderu " + folder.string() + " jest plik.";
+            return "Nie ma pliku " + path + ", bo w miejscu folderu " + Name_Of(folder) + " jest plik.";
         break;
     }
     return "Nie ma pliku " + path + ".";
@@ -30,7 +31,7 @@ std::string Why_Not_Found(const std::string& path)
 std::string Why_Not_Plain(const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const std::filesystem::file_status status = std::filesystem::status(File_Name(path), error);
     if (status.type() == std::filesystem::file_type::not_found)
         return Why_Not_Found(path);
     if (error == std::errc::permission_denied)
@@ -72,7 +73,7 @@ File Open_Data_File(const std::string& path, const std::string& failure)
     std::string reason = Why_Not_Plain(path);
     if (!reason.empty())
         Refuse(reason, failure);
-    File file(std::fopen(path.c_str(), "rb"));
+    File file(Open_File(path, "rb"));
     const int error = errno;
     if (!file)
         Refuse(Why_Not_Opened(path, error), failure);

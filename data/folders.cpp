@@ -1,5 +1,7 @@
 #include "data/folders.h"
 
+#include "data/file_name.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -15,7 +17,7 @@ namespace {
 
 std::string With_Separator(const fs::path& folder)
 {
-    std::string text = folder.generic_string();
+    std::string text = folder.generic_u8string();
     if (text.empty() || text.back() != '/')
         text += '/';
     return text;
@@ -28,8 +30,8 @@ std::string Game_Folder_For(const std::string& program_folder)
     if (Folder_Exists(program_folder + "Base"))
         return program_folder;
     // An installed tree: bin/kramikon and share/kramikon/, wherever the prefix was moved.
-    fs::path installed = (fs::path(program_folder) / ".." / "share" / "kramikon").lexically_normal();
-    if (Folder_Exists((installed / "Base").string()))
+    fs::path installed = (File_Name(program_folder) / ".." / "share" / "kramikon").lexically_normal();
+    if (Folder_Exists(Name_Of(installed / "Base")))
         return With_Separator(installed);
     // Neither: keep the program's own folder, so a missing file is named where it was first looked for.
     return program_folder;
@@ -38,11 +40,11 @@ std::string Game_Folder_For(const std::string& program_folder)
 bool Folder_Exists(const std::string& path)
 {
     std::error_code error;
-    return fs::is_directory(path, error);
+    return fs::is_directory(File_Name(path), error);
 }
 
 bool File_Exists(const std::string& path)
 {
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    return fs::is_regular_file(File_Name(path), error);
 }

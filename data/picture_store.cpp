@@ -2,6 +2,7 @@
 
 #include "data/data_file.h"
 #include "data/error.h"
+#include "data/file_name.h"
 #include "data/png_image.h"
 
 #include <algorithm>
@@ -144,7 +145,7 @@ void Check_Pictures(const std::string& prefix, const std::vector<Picture_To_Stor
 
 void Write_File(const std::string& path, const std::vector<unsigned char>& bytes, const std::string& failure)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::ofstream file(File_Name(path), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file)

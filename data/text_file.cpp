@@ -2,6 +2,7 @@
 
 #include "data/data_file.h"
 #include "data/error.h"
+#include "data/file_name.h"
 
 #include <filesystem>
 #include <system_error>
@@ -27,7 +28,7 @@ std::string Load_Text(const std::string& path)
 {
     File file = Open_Data_File(path);
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t size = std::filesystem::file_size(File_Name(path), error);
     if (!error && size > Most_Bytes)
         throw Kramikon_Error(Too_Large(path, std::to_string(size) + " B"));
 

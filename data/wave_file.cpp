@@ -1,6 +1,7 @@
 #include "data/wave_file.h"
 
 #include "data/data_file.h"
+#include "data/file_name.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -85,12 +86,12 @@ std::optional<Wave> Read_Wave_File(const std::string& path)
 {
     std::error_code error;
     // Not a pipe or a device: reading one could wait for ever.
-    if (!std::filesystem::is_regular_file(std::filesystem::status(path, error)))
+    if (!std::filesystem::is_regular_file(std::filesystem::status(File_Name(path), error)))
         return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t size = std::filesystem::file_size(File_Name(path), error);
     if (error || size > Largest_Wave_File)
         return std::nullopt;
-    File file(std::fopen(path.c_str(), "rb"));
+    File file(Open_File(path, "rb"));
     if (!file)
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');

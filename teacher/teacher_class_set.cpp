@@ -3,6 +3,7 @@
 #include "data/argument_bytes.h"
 #include "data/class_set.h"
 #include "data/error.h"
+#include "data/file_name.h"
 #include "data/printable_text.h"
 #include "data/text_file.h"
 #include "data/whole_file.h"
@@ -16,7 +17,12 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shlobj.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -73,14 +79,27 @@ void Print_Status(const Data_Environment& environment)
     std::printf("Gra gra zestawem klasy %s: %sA.eq\n", users ? "tego użytkownika" : "dla wszystkich użytkowników",
                 Shown(*chosen).c_str());
     std::error_code error;
-    if (fs::symlink_status(*chosen + "B.eq", error).type() != fs::file_type::not_found)
+    if (fs::symlink_status(File_Name(*chosen + "B.eq"), error).type() != fs::file_type::not_found)
         std::printf("Opisy poziomów i próg kupca: %sB.eq\n", Shown(*chosen).c_str());
 }
 
+#ifdef _WIN32
+bool Is_Administrator()
+{
+    return IsUserAnAdmin();
+}
+
+const char Administrator_Hint[] = "zestaw dla wszystkich użytkowników ustawia administrator: "
+                                  "uruchom wiersz polecenia jako administrator i wpisz kramikon-teacher use --system …";
+#else
 bool Is_Administrator()
 {
     return ::geteuid() == 0;
 }
+
+const char Administrator_Hint[] = "zestaw dla wszystkich użytkowników ustawia administrator: "
+                                  "sudo kramikon-teacher use --system …";
+#endif
 
 int Install(const std::string& file, const std::string& folder, Whose whose)
 {
@@ -96,7 +115,7 @@ int Install(const std::string& file, const std::string& folder, Whose whose)
         return Exit_Problems;
     }
     try {
-        fs::create_directories(folder);
+        fs::create_directories(File_Name(folder));
         Write_Whole_File(folder + "A.eq", bytes, whose == Whose::Everyone ? File_Readers::Everyone : File_Readers::Usual);
     } catch (const fs::filesystem_error&) {
         std::fprintf(stderr, "kramikon-teacher: nie można utworzyć folderu %s.\n", Shown(folder).c_str());
@@ -115,7 +134,7 @@ int Remove(const std::string& folder)
     bool removed = false;
     for (const char* name : {"A.eq", "B.eq"}) {
         std::error_code error;
-        removed = fs::remove(folder + name, error) || removed;
+        removed = fs::remove(File_Name(folder + name), error) || removed;
         if (error) {
             std::fprintf(stderr, "kramikon-teacher: nie można usunąć pliku %s%s.\n", Shown(folder).c_str(), name);
             return Exit_Wrong_Call;
@@ -149,8 +168,7 @@ int Run_Use(const QStringList& arguments)
         return *ended;
     const Whose whose = parser.isSet(system_option) ? Whose::Everyone : Whose::User;
     if (whose == Whose::Everyone && !Is_Administrator())
-        return Usage_Failure("zestaw dla wszystkich użytkowników ustawia administrator: "
-                             "sudo kramikon-teacher use --system …");
+        return Usage_Failure(Administrator_Hint);
     const Data_Environment environment = Current_Environment();
     const std::optional<std::string> folder = Target_Folder(whose, environment);
     if (!folder)

@@ -45,9 +45,11 @@ int Run_Program_Options(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+#ifdef SIGXFSZ
     // A file size limit (ulimit -f) then fails the write, which keeps the
     // old file, instead of killing the program half way.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const QStringList arguments = Arguments(argc, argv);
     if (arguments.size() < 2)
         return Usage_Failure("brak polecenia: check, generate, worksheet, use albo status");

@@ -9,8 +9,10 @@
 #include <fstream>
 #include <iterator>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -54,15 +56,24 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(Whole_File, Replaces_The_Old_File_Keeping_Its_Mode_And_Leaves_Nothing_Else)
+TEST_F(Whole_File, Replaces_The_Old_File_And_Leaves_Nothing_Else)
+{
+    const std::string path = Path("zestaw.eq");
+    Write(path, "stary\n");
+    Write_Whole_File(path, "nowy\n");
+    EXPECT_EQ(Read(path), "nowy\n");
+    EXPECT_EQ(Files(), 1u);
+}
+
+// Windows files take their permissions from the folder.
+#ifndef _WIN32
+TEST_F(Whole_File, Keeps_The_Old_Mode_Or_Makes_It_Readable_By_All)
 {
     const std::string path = Path("zestaw.eq");
     Write(path, "stary\n");
     fs::permissions(path, fs::perms(0640));
     Write_Whole_File(path, "nowy\n");
-    EXPECT_EQ(Read(path), "nowy\n");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
-    EXPECT_EQ(Files(), 1u);
 
     Write_Whole_File(Path("dla_wszystkich.eq"), "x", File_Readers::Everyone);
     EXPECT_EQ(fs::status(Path("dla_wszystkich.eq")).permissions(), fs::perms(0644));
@@ -98,6 +109,34 @@ TEST_F(Whole_File, A_Failed_Write_Keeps_The_Old_File)
     EXPECT_EQ(Files(), 1u);
 }
 
+#else
+// Another program holds the old file open (a viewer showing the worksheet):
+// the new one cannot take its place, and the old one stays whole.
+TEST_F(Whole_File, A_Failed_Rename_Keeps_The_Old_File)
+{
+    const std::string path = Path("karta.pdf");
+    Write(path, "poprzednia karta\n");
+    std::string refusal;
+    {
+        std::ifstream held(path, std::ios::binary);
+        ASSERT_TRUE(held);
+        refusal = Refusal(path, "nowa karta\n");
+    }
+    EXPECT_NE(refusal.find("Nie można zapisać pliku " + path), std::string::npos) << refusal;
+    EXPECT_EQ(Read(path), "poprzednia karta\n");
+    EXPECT_EQ(Files(), 1u);
+}
+
+TEST_F(Whole_File, A_Folder_Or_A_Missing_Folder_Is_Refused)
+{
+    fs::create_directory(Path("folder"));
+    EXPECT_NE(Refusal(Path("folder"), "dane").find("w tym miejscu jest folder"), std::string::npos);
+    EXPECT_NE(Refusal(Path("nie_ma/plik.eq"), "dane").find("nie ma takiego folderu"), std::string::npos);
+    EXPECT_EQ(Files(), 1u);
+}
+#endif
+
+#ifndef _WIN32
 TEST_F(Whole_File, What_Is_No_Regular_File_Is_Refused_And_Left_Alone)
 {
     ASSERT_EQ(mkfifo(Path("potok").c_str(), 0600), 0);
@@ -116,6 +155,7 @@ TEST_F(Whole_File, What_Is_No_Regular_File_Is_Refused_And_Left_Alone)
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_EQ(Files(), 2u);
 }
+#endif
 
 TEST_F(Whole_File, The_Same_File_Under_Another_Name_Is_Refused)
 {
