@@ -20,7 +20,7 @@
 #include <malloc.h>
 #endif
 #ifdef _WIN32
-#include "ui/shipped_fonts.h"
+#include "words/shipped_fonts.h"
 #endif
 
 namespace {

@@ -15,7 +15,7 @@
 #include <QGuiApplication>
 
 #ifdef _WIN32
-#include "ui/shipped_fonts.h"
+#include "words/shipped_fonts.h"
 #endif
 
 #include <cstdio>

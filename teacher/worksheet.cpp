@@ -46,11 +46,15 @@ double Dots(double millimetres)
     return millimetres * Dots_Per_Millimetre;
 }
 
+// Unhinted, so that a line is as wide on paper as the face's design makes
+// it whatever system measured it: the sheet breaks its lines in the same
+// places on Linux and on Windows.
 QFont Sheet_Font(double points, bool bold = false)
 {
     QFont font(Font_Family);
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

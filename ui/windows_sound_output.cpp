@@ -13,9 +13,11 @@ namespace {
 // one that does not.
 constexpr std::chrono::milliseconds Longest_Stop{300};
 
-void Put_Text(std::vector<unsigned char>& image, const char* text)
+// A chunk's four-letter name.
+void Put_Text(std::vector<unsigned char>& image, const char (&text)[5])
 {
-    image.insert(image.end(), text, text + 4);
+    for (int i = 0; i < 4; ++i)
+        image.push_back(static_cast<unsigned char>(text[i]));
 }
 
 void Put_Number(std::vector<unsigned char>& image, unsigned long value, int bytes)
