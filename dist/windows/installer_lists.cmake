@@ -16,7 +16,10 @@ foreach(entry ${entries})
     string(APPEND install_lines "CreateDirectory \"$INSTDIR\\${windows_entry}\"\n")
   else()
     list(APPEND files "${windows_entry}")
-    get_filename_component(parent "${windows_entry}" DIRECTORY)
+    # CMake's own path handling turns backslashes into slashes, which NSIS
+    # does not read as a separator: the parent is taken first, then turned.
+    get_filename_component(parent "${entry}" DIRECTORY)
+    string(REPLACE "/" "\\" parent "${parent}")
     if(parent STREQUAL "")
       string(APPEND install_lines "SetOutPath \"$INSTDIR\"\n")
     else()

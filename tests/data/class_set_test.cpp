@@ -138,11 +138,11 @@ TEST(Class_Set_Folders, Windows_Paths_Set_Empty_Relative_Or_Unset)
         std::vector<std::string> folders;
     };
     const Case cases[] = {
-        {"all set", {"C:/h", "C:/d/", "C:/s1;D:/s2"}, {"C:/d/kramikon/Base/", "C:/s1/kramikon/Base/", "D:/s2/kramikon/Base/"}},
+        {"all set", {"C:/h", "C:/d/", "C:/s1;D:/s2"}, {"C:/d/kramikon/class/", "C:/s1/kramikon/class/", "D:/s2/kramikon/class/"}},
         {"a relative data home: the one in the home", {"C:/h", "data", "C:/s"},
-         {"C:/h/.local/share/kramikon/Base/", "C:/s/kramikon/Base/"}},
+         {"C:/h/.local/share/kramikon/class/", "C:/s/kramikon/class/"}},
         {"entries without a drive or empty passed over", {std::nullopt, "C:/d", ";/rel;rel;C:/s1;;D:/s2/;"},
-         {"C:/d/kramikon/Base/", "C:/s1/kramikon/Base/", "D:/s2/kramikon/Base/"}},
+         {"C:/d/kramikon/class/", "C:/s1/kramikon/class/", "D:/s2/kramikon/class/"}},
         {"nothing set at all", {}, {}},
     };
     for (const Case& c : cases) {

@@ -34,7 +34,7 @@ awk '
         customers[puzzles]++
         next
     }
-    /^Cennik$/ { lists++ }
+    /^Cennik( |$)/ { lists++ }
     END {
         if (puzzles < 2) { print "only " puzzles " puzzles on the sheet"; bad = 1 }
         for (p = 1; p <= puzzles; p++) if (customers[p] < 2) { print "puzzle " p " has " customers[p] " customers"; bad = 1 }
@@ -50,11 +50,15 @@ esac
 if [ -n "$linux_teacher" ]; then
     "$linux_teacher" $sheet --out "$work/linux.pdf" 2>/dev/null && pdftotext -raw "$work/linux.pdf" "$work/linux.txt" ||
         { echo "the Linux build wrote no worksheet"; exit 1; }
-    if cmp -s "$work/sheet.txt" "$work/linux.txt"; then
+    # The command on the answers page names each its own output file.
+    for text in sheet linux; do
+        grep -v -e "$text\.pdf\$" "$work/$text.txt" >"$work/$text.same"
+    done
+    if cmp -s "$work/sheet.same" "$work/linux.same"; then
         echo "the same text as the Linux build's sheet"
     else
         echo "the sheet's text differs from the Linux build's:"
-        diff "$work/linux.txt" "$work/sheet.txt" | head -20
+        diff "$work/linux.same" "$work/sheet.same" | head -20
         failed=1
     fi
 fi
