@@ -2,14 +2,17 @@
 
 #include "data/error.h"
 #include "puzzle_set/level_recipes.h"
+#include "puzzle_set/paper_work.h"
 #include "puzzle_set/seeded_random.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -18,6 +21,12 @@ namespace {
 // the wait for each missing puzzle is geometric, so a good recipe needing 150
 // times as many is beyond any real chance.
 constexpr long Most_Draws = 2'000'000;
+
+// Each difficulty is drawn this many times over, for the level to choose
+// from; after Pool_Draws draws a level that has what it needs stops
+// drawing, so a rare difficulty costs no more than before.
+constexpr int Pool_Factor = 8;
+constexpr long Pool_Draws = 60'000;
 
 // A basket's counts are drawn up to a ceiling drawn first, so that puzzles of
 // small counts come up about as often as those of big ones.
@@ -43,21 +52,46 @@ bool Playable(const Catalogue_Entry& puzzle)
     return Determinant(puzzle) != 0;
 }
 
+int Pieces(const Catalogue_Entry& puzzle)
+{
+    int pieces = 0;
+    for (const Basket& basket : puzzle.Baskets)
+        pieces += std::accumulate(basket.begin(), basket.end(), 0);
+    return pieces;
+}
+
 struct Rated {
     Catalogue_Entry Item;
     int Difficulty = 0;
+    Paper Work;
+    int Rank = 0;   // of Work among the level's pool, from 0
+    int Pieces = 0; // in all the baskets
 };
 
-// A level's puzzles still to find, by difficulty.
+// A level's puzzles still to draw, by difficulty: a pool several times what
+// the level needs, so that the level can be made of those that climb.
 class Wanted {
 public:
     explicit Wanted(const Level_Recipe& recipe) : recipe_(recipe)
     {
-        for (const Difficulty_Share& share : recipe.Shares)
-            missing_[share.Difficulty] += share.Puzzles;
+        for (const Difficulty_Share& share : recipe.Shares) {
+            needed_[share.Difficulty] += share.Puzzles;
+            missing_[share.Difficulty] += share.Puzzles * Pool_Factor;
+        }
     }
 
-    bool Done() const { return Puzzle_Count(recipe_) == found_; }
+    // Every difficulty has its pool.
+    bool Done() const
+    {
+        return std::all_of(missing_.begin(), missing_.end(), [](const auto& share) { return share.second <= 0; });
+    }
+
+    // Every difficulty has at least the puzzles the level needs.
+    bool Enough() const
+    {
+        return std::all_of(needed_.begin(), needed_.end(),
+                           [this](const auto& share) { return Drawn(share.first) >= share.second; });
+    }
 
     // The most operations that, with `points` besides, give a difficulty
     // still missing; no value when none does, so the search can be skipped.
@@ -76,18 +110,18 @@ public:
         return share != missing_.end() && share->second > 0;
     }
 
-    void Take(int difficulty)
-    {
-        --missing_[difficulty];
-        ++found_;
-    }
+    void Take(int difficulty) { --missing_[difficulty]; }
 
 private:
-    const Level_Recipe& recipe_;
-    std::map<int, int> missing_;
-    int found_ = 0;
-};
+    int Drawn(int difficulty) const
+    {
+        return needed_.at(difficulty) * Pool_Factor - missing_.at(difficulty);
+    }
 
+    const Level_Recipe& recipe_;
+    std::map<int, int> needed_;
+    std::map<int, int> missing_;
+};
 // The puzzle's difficulty when the level still wants a puzzle of it.
 // The search is bounded by what is still wanted: searches of five operations
 // that find nothing are what make the riddles slow.
@@ -106,12 +140,14 @@ std::optional<int> Wanted_Difficulty(const Catalogue_Entry& puzzle, const Level_
     return difficulty;
 }
 
-std::vector<Rated> Fill_Level(int level, const Level_Recipe& recipe, Seeded_Random& random)
+std::vector<Rated> Draw_Pool(int level, const Level_Recipe& recipe, Seeded_Random& random)
 {
     Wanted wanted(recipe);
     std::set<std::array<Basket, 3>> taken;
-    std::vector<Rated> drawn;
+    std::vector<Rated> pool;
     for (long draws = 0; !wanted.Done(); ++draws) {
+        if (draws >= Pool_Draws && wanted.Enough())
+            break;
         if (draws == Most_Draws)
             throw Kramikon_Error("Nie udało się ułożyć zagadek poziomu " + Level_Name(level) +
                                  "; spróbuj innego ziarna.");
@@ -124,12 +160,160 @@ std::vector<Rated> Fill_Level(int level, const Level_Recipe& recipe, Seeded_Rand
             continue;
         wanted.Take(*difficulty);
         taken.insert(Canonical_Baskets(puzzle));
-        drawn.push_back({puzzle, *difficulty});
+        puzzle = Easiest_Arrangement(puzzle);
+        pool.push_back({puzzle, *difficulty, Paper_Work(puzzle), 0, Pieces(puzzle)});
     }
-    // Warm-up levels are played in this order; play levels read better so too.
-    std::stable_sort(drawn.begin(), drawn.end(),
-                     [](const Rated& a, const Rated& b) { return a.Difficulty < b.Difficulty; });
-    return drawn;
+    return pool;
+}
+
+bool Easier(const Rated& a, const Rated& b)
+{
+    return std::tie(a.Difficulty, a.Work, a.Pieces) < std::tie(b.Difficulty, b.Work, b.Pieces);
+}
+
+// Ranks the pool's work from 0 for the least, equal work equal rank.
+void Rank_Work(std::vector<Rated>& pool)
+{
+    std::vector<Paper> works;
+    for (const Rated& rated : pool)
+        works.push_back(rated.Work);
+    std::sort(works.begin(), works.end());
+    works.erase(std::unique(works.begin(), works.end()), works.end());
+    for (Rated& rated : pool)
+        rated.Rank = static_cast<int>(std::lower_bound(works.begin(), works.end(), rated.Work) - works.begin());
+}
+
+// The level's places, one difficulty each, easiest first.
+std::vector<int> Places(const Level_Recipe& recipe)
+{
+    std::vector<int> places;
+    for (const Difficulty_Share& share : recipe.Shares)
+        places.insert(places.end(), static_cast<std::size_t>(share.Puzzles), share.Difficulty);
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+// The most work rank a place may take so that every place after it can still
+// be filled with no less: for each difficulty still to come, the rank its
+// last place would get if it took the most work the pool has for it.
+int Highest_Rank_Left(const std::vector<Rated>& pool, const std::vector<int>& places, std::size_t place)
+{
+    int highest = std::numeric_limits<int>::max();
+    for (std::size_t first = place; first < places.size();) {
+        const int difficulty = places[first];
+        const std::size_t next = std::upper_bound(places.begin(), places.end(), difficulty) - places.begin();
+        std::vector<int> ranks;
+        for (const Rated& rated : pool)
+            if (rated.Difficulty == difficulty)
+                ranks.push_back(rated.Rank);
+        std::sort(ranks.rbegin(), ranks.rend());
+        const std::size_t needed = next - first;
+        if (ranks.size() >= needed)
+            highest = std::min(highest, ranks[needed - 1]);
+        first = next;
+    }
+    return highest;
+}
+
+int Median(std::vector<int> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// The baskets' size the pool has most of, which the choice keeps to where
+// work ties, so that the level's baskets stay as big as the recipe makes them.
+int Usual_Pieces(const std::vector<Rated>& pool)
+{
+    std::vector<int> pieces;
+    for (const Rated& rated : pool)
+        pieces.push_back(rated.Pieces);
+    return Median(pieces);
+}
+
+// Of the pool's puzzles of `difficulty`, the one of work rank from `least`
+// to `most` nearest `target`; failing that, the nearest to that range.
+std::vector<Rated>::iterator Nearest(std::vector<Rated>& pool, int difficulty, int least, int most, int target)
+{
+    const int usual = Usual_Pieces(pool);
+    auto distance = [=](const Rated& rated) {
+        const int outside = rated.Rank < least ? least - rated.Rank : std::max(0, rated.Rank - most);
+        return std::make_tuple(outside, std::abs(rated.Rank - target), std::abs(rated.Pieces - usual));
+    };
+    auto nearest = pool.end();
+    for (auto candidate = pool.begin(); candidate != pool.end(); ++candidate)
+        if (candidate->Difficulty == difficulty && (nearest == pool.end() || distance(*candidate) < distance(*nearest)))
+            nearest = candidate;
+    return nearest;
+}
+
+// A warm-up level, played in catalogue order: each place takes the puzzle of
+// its difficulty with no less work than the place before (and no more than
+// the places after can match), nearest the same share of the way through
+// the pool's work, so that the work climbs along the level with the
+// difficulty instead of at random within each.
+std::vector<Rated> Climbing_Level(std::vector<Rated> pool, const Level_Recipe& recipe)
+{
+    Rank_Work(pool);
+    std::vector<int> ranks;
+    for (const Rated& rated : pool)
+        ranks.push_back(rated.Rank);
+    std::sort(ranks.begin(), ranks.end());
+    const std::vector<int> places = Places(recipe);
+    std::vector<Rated> chosen;
+    int least = 0;
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const int target = ranks[(2 * place + 1) * ranks.size() / (2 * places.size())];
+        const int most = std::max(least, Highest_Rank_Left(pool, places, place));
+        auto nearest = Nearest(pool, places[place], least, most, std::clamp(target, least, most));
+        least = std::max(least, nearest->Rank);
+        chosen.push_back(*nearest);
+        pool.erase(nearest);
+    }
+    return chosen;
+}
+
+// The middle of a play level: its median elimination steps and pieces.
+struct Middle {
+    int Steps = 0;
+    int Pieces = 0;
+};
+
+Middle Middle_Of(const std::vector<Rated>& level)
+{
+    std::vector<int> steps;
+    std::vector<int> pieces;
+    for (const Rated& rated : level) {
+        steps.push_back(rated.Work.Steps);
+        pieces.push_back(rated.Pieces);
+    }
+    return {Median(steps), Median(pieces)};
+}
+
+// A play level, whose puzzles come at random: each of its puzzles with more
+// elimination steps than the middle of the level below, as few more as the
+// pool has, so that the levels above still find more; and more pieces, as
+// many as the pool usually has.
+std::vector<Rated> Level_Above(std::vector<Rated> pool, const Level_Recipe& recipe, Middle below)
+{
+    const int pieces = std::max(below.Pieces + 1, Usual_Pieces(pool));
+    auto distance = [below, pieces](const Rated& rated) {
+        const int steps = rated.Work.Steps;
+        return std::make_tuple(steps <= below.Steps ? below.Steps + 1 - steps : 0, std::abs(steps - below.Steps - 1),
+                               rated.Pieces <= below.Pieces ? below.Pieces + 1 - rated.Pieces : 0,
+                               std::abs(rated.Pieces - pieces));
+    };
+    std::vector<Rated> chosen;
+    for (int difficulty : Places(recipe)) {
+        auto nearest = pool.end();
+        for (auto candidate = pool.begin(); candidate != pool.end(); ++candidate)
+            if (candidate->Difficulty == difficulty &&
+                (nearest == pool.end() || distance(*candidate) < distance(*nearest)))
+                nearest = candidate;
+        chosen.push_back(*nearest);
+        pool.erase(nearest);
+    }
+    return chosen;
 }
 
 } // namespace
@@ -138,11 +322,21 @@ std::vector<Catalogue_Entry> Generate_Catalogue(std::uint64_t seed)
 {
     Seeded_Random random(seed);
     std::vector<Catalogue_Entry> catalogue;
-    for (int level = 0; level < Level_Count; ++level)
-        for (const Rated& drawn : Fill_Level(level, Level_Recipes()[level], random)) {
-            catalogue.push_back(drawn.Item);
+    Middle below;
+    for (int level = 0; level < Level_Count; ++level) {
+        const Level_Recipe& recipe = Level_Recipes()[level];
+        std::vector<Rated> pool = Draw_Pool(level, recipe, random);
+        std::vector<Rated> chosen = Is_Timed_Level(level) ? Level_Above(std::move(pool), recipe, below)
+                                                          : Climbing_Level(std::move(pool), recipe);
+        if (Is_Timed_Level(level))
+            below = Middle_Of(chosen);
+        // Warm-up levels are played in this order; play levels read better so too.
+        std::sort(chosen.begin(), chosen.end(), Easier);
+        for (const Rated& rated : chosen) {
+            catalogue.push_back(rated.Item);
             catalogue.back().Line = static_cast<int>(catalogue.size());
         }
+    }
     return catalogue;
 }
 

@@ -69,9 +69,15 @@ bool Meets(Nesting nesting, const Catalogue_Entry& puzzle)
 const std::array<Level_Recipe, Level_Count>& Level_Recipes()
 {
     // Kinds, least ceiling and largest count, single kind, one fruit apart,
-    // nesting, operations, then the shares of the shipped level, so that the
-    // means climb as there. The least ceilings give the harder play levels and
-    // the riddles baskets about as big as the shipped ones.
+    // nesting, operations, then the shares, near the shipped level's so that
+    // the means climb as there. Play 3 and 4 take more of their harder
+    // puzzles than shipped, so that every play level's middle difficulty is
+    // above the one below (5, 7, 8, 9, 10, 12); warm-up 4 leaves out the
+    // shipped level's one puzzle of difficulty 10, the only basket pair of
+    // that difficulty, which needs less elimination than nearly every puzzle
+    // of difficulty 8 and 9 that would come before it. The least ceilings
+    // give the harder play levels and the riddles baskets about as big as the
+    // shipped ones.
     static const std::array<Level_Recipe, Level_Count> recipes{{
         // Warm-up 1: two fruits, one customer bought a single kind.
         {2, 1, 5, Rule::Required, Rule::Any, Nesting::Any, 0, 0, {{2, 2}, {3, 5}, {4, 4}}},
@@ -80,7 +86,7 @@ const std::array<Level_Recipe, Level_Count>& Level_Recipes()
         // Warm-up 3: take the smaller basket from the bigger, once or more.
         {2, 1, 6, Rule::Forbidden, Rule::Forbidden, Nesting::Holds, 1, 2, {{7, 5}, {9, 5}}},
         // Warm-up 4: add, double and divide whole baskets.
-        {2, 1, 6, Rule::Forbidden, Rule::Any, Nesting::Crossed, 2, 3, {{8, 3}, {9, 3}, {10, 1}, {11, 3}}},
+        {2, 1, 6, Rule::Forbidden, Rule::Any, Nesting::Crossed, 2, 3, {{8, 3}, {9, 3}, {11, 4}}},
         // Warm-up 5: three fruits, start from the customer with a single kind.
         {3, 1, 5, Rule::Required, Rule::Any, Nesting::Any, 0, 0, {{3, 4}, {4, 3}, {5, 3}}},
         // Warm-up 6: three fruits, two baskets differ by one fruit.
@@ -92,9 +98,9 @@ const std::array<Level_Recipe, Level_Count>& Level_Recipes()
         // Play 2: two fruits, one or two operations.
         {2, 1, 7, Rule::Any, Rule::Any, Nesting::Any, 1, 2, {{6, 1}, {7, 17}, {9, 6}}},
         // Play 3: three fruits, one price read at once, then one or two operations.
-        {3, 4, 7, Rule::Required, Rule::Any, Nesting::Any, 1, 2, {{7, 16}, {9, 8}}},
+        {3, 4, 7, Rule::Required, Rule::Any, Nesting::Any, 1, 2, {{7, 10}, {8, 4}, {9, 10}}},
         // Play 4: three fruits, every customer two kinds or more, one or two operations.
-        {3, 4, 6, Rule::Forbidden, Rule::Any, Nesting::Any, 1, 2, {{7, 1}, {8, 13}, {9, 1}, {10, 9}}},
+        {3, 4, 6, Rule::Forbidden, Rule::Any, Nesting::Any, 1, 2, {{7, 1}, {8, 9}, {9, 4}, {10, 10}}},
         // Play 5: three fruits, two operations.
         {3, 5, 7, Rule::Any, Rule::Any, Nesting::Any, 2, 2, {{10, 24}}},
         // Play 6: three fruits, bigger baskets, three operations.

@@ -172,7 +172,8 @@ TEST_F(Generated_Catalogue, Seed_2024_Gives_The_Kept_Set)
 }
 
 // The recipes follow the shipped levels: every shipped puzzle fits its
-// level's recipe, so no level asks for puzzles that the shipped one lacks.
+// level's recipe and its range of difficulties, so no level asks for puzzles
+// that the shipped one lacks.
 TEST_F(Generated_Catalogue, Shipped_Puzzles_Fit_Their_Recipes)
 {
     for (const Catalogue_Entry& puzzle : Shipped_Puzzles()) {
@@ -184,9 +185,11 @@ TEST_F(Generated_Catalogue, Shipped_Puzzles_Fit_Their_Recipes)
         EXPECT_GE(*steps - puzzle.Kinds, recipe.Least_Operations);
         EXPECT_LE(*steps - puzzle.Kinds, recipe.Most_Operations);
         const int difficulty = Difficulty(puzzle);
-        EXPECT_TRUE(std::any_of(recipe.Shares.begin(), recipe.Shares.end(),
-                                [difficulty](const Difficulty_Share& share) { return share.Difficulty == difficulty; }))
-            << "difficulty " << difficulty;
+        const auto [least, most] = std::minmax_element(
+            recipe.Shares.begin(), recipe.Shares.end(),
+            [](const Difficulty_Share& a, const Difficulty_Share& b) { return a.Difficulty < b.Difficulty; });
+        EXPECT_GE(difficulty, least->Difficulty);
+        EXPECT_LE(difficulty, most->Difficulty);
     }
 }
 
