@@ -86,6 +86,9 @@ public:
     const R_Shop& Shop() const { return shop_; }
     const Puzzle& Board() const { return puzzle_; }
     bool Customer_Shown(int customer) const { return board_shown_ && customer < puzzle_.F_Count; }
+    // The fruit (0 … 11) the board shows in `slot`; nothing where the slot is
+    // empty or the board is not shown.
+    std::optional<int> Fruit_In(Slot slot) const;
     const Price_Row& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     std::optional<int> Keypad_Row() const { return keypad_row_; }
     Result_Line Result() const { return result_; }
@@ -120,7 +123,9 @@ private:
     void New_Puzzle(Puzzle_Source source);
     // New_Puzzle that stops the game when the puzzle cannot be built.
     void Build_Puzzle(Puzzle_Source source);
-    void Draw_Board();
+    // Has the host read every picture the new board shows, in the order its
+    // slots are shown, so that a broken picture fails before the board is.
+    void Load_Pictures();
     void Stop_Game();
     void Next_Puzzle();
     void End_Of_Time();

@@ -11,6 +11,7 @@
 #include "ui/look.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
+#include "ui/picture_cache.h"
 #include "words/price_row_look.h"
 #include "words/texts.h"
 #include "ui/time_bar.h"
@@ -147,8 +148,10 @@ void Presenter::Present_Customers()
             form_.l_Cost[row]->Show_Text(QStringLiteral("razem: ") + Money_Text(puzzle.Total(c)));
         Show(form_.l_Cost[row], shown);
         const int pieces = shown ? static_cast<int>(puzzle.Baskets[row].size()) : 0;
-        for (int i = 0; i < Basket_Places; ++i)
+        for (int i = 0; i < Basket_Places; ++i) {
+            Present_Tile({static_cast<Slot_Group>(c), i});
             Show(form_.Basket_Slots[row][static_cast<std::size_t>(i)], i < pieces);
+        }
     }
 }
 
@@ -158,6 +161,7 @@ void Presenter::Present_Price_List()
     for (int n = 0; n < Most_Kinds; ++n) {
         const auto index = static_cast<std::size_t>(n);
         const Price_Row& row = stall_.Row(n);
+        Present_Tile({Slot_Group::Price_List, n});
         Show(form_.i_PL[index], row.shown);
         Show(form_.l_Co[index], false);
         if (row.shown)
@@ -171,6 +175,17 @@ void Presenter::Present_Price_List()
         price->Set_Background(look.paper);
         Show(price, row.shown);
     }
+}
+
+void Presenter::Present_Tile(Slot slot)
+{
+    // An empty slot keeps its picture, hidden; a tile that shows its fruit
+    // already is not painted again.
+    const std::optional<int> fruit = stall_.Fruit_In(slot);
+    Fruit_Tile& tile = form_.Slot_Image(slot);
+    if (!fruit || tile.Fruit() == *fruit)
+        return;
+    tile.Set_Picture(pictures_.Picture(*fruit), *fruit);
 }
 
 void Presenter::Present_Result_Bands()
