@@ -103,8 +103,6 @@ public:
     bool Merchant() const { return BKupiec; }
     std::int32_t Merchant_Threshold() const { return IKupiec; }
     const std::vector<Catalogue_Line>& Level_List() const { return level_list_; }
-    // Counts the puzzles built, so a watcher sees a new one come.
-    int Puzzles_Built() const { return puzzles_built_; }
     int Selected_Line() const { return selected_; }
     const Program_Folders& Folders() const { return folders_; }
 
@@ -144,7 +142,6 @@ private:
     R_Shop shop_;
     Puzzle puzzle_;
     bool board_shown_ = false;
-    int puzzles_built_ = 0;
     std::array<Price_Row, Most_Kinds> rows_{};
     std::vector<Catalogue_Line> level_list_;
     int selected_ = -1;

@@ -72,7 +72,6 @@ void Stall::New_Puzzle(Puzzle_Source source)
     }
     Load_Pictures();
     board_shown_ = true;
-    ++puzzles_built_;
     game_.State = Timed_Level() ? Game_State::Timed : Game_State::Untimed;
 }
 

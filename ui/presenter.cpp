@@ -245,11 +245,39 @@ void Focus(QWidget* widget)
 
 } // namespace
 
+namespace {
+
+// The states a new puzzle starts in, and the only ones it is worked in.
+bool Puzzle_Worked_On(Game_State state)
+{
+    return state == Game_State::Timed || state == Game_State::Untimed;
+}
+
+bool Same_Board(const Puzzle& a, const Puzzle& b)
+{
+    return a.SetFruits == b.SetFruits && a.Prices == b.Prices && a.Baskets == b.Baskets;
+}
+
+} // namespace
+
+bool Presenter::New_Puzzle()
+{
+    const Game_State state = stall_.Game().State;
+    const bool was_worked_on = Puzzle_Worked_On(state_shown_);
+    state_shown_ = state;
+    if (!Puzzle_Worked_On(state))
+        return false;
+    // Only a new puzzle sets a puzzle to work on; one built over another
+    // still being worked on shows another board.
+    const bool same = was_worked_on && Same_Board(stall_.Board(), board_shown_);
+    board_shown_ = stall_.Board();
+    return !same;
+}
+
 void Presenter::Follow_Focus()
 {
     const std::optional<int> row = stall_.Keypad_Row();
-    const bool new_puzzle = stall_.Puzzles_Built() != puzzles_built_;
-    puzzles_built_ = stall_.Puzzles_Built();
+    const bool new_puzzle = New_Puzzle();
     const bool keypad_closed = !row && keypad_row_;
     const std::optional<int> keypad_was_by = keypad_row_;
     const bool keypad_opened = row && row != keypad_row_;

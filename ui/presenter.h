@@ -46,6 +46,8 @@ private:
     void Present_Panels();
     // Where the keyboard goes after the event.
     void Follow_Focus();
+    // A puzzle has come since the last pass: the focus goes to its first row.
+    bool New_Puzzle();
     // The help page's share of it; false when it has none.
     bool Follow_Help();
     // The first price still to find, or the result line waiting for its
@@ -61,7 +63,8 @@ private:
     T_Form& form_;
     const Fruit_Picture_Cache& pictures_;
     std::optional<int> keypad_row_; // where the keypad was shown last
-    int puzzles_built_ = 0;         // the last puzzle the focus went to
+    Game_State state_shown_ = Game_State::Idle;
+    Puzzle board_shown_; // the last board a puzzle was worked on
     Message message_shown_ = Message::None;
     bool help_shown_ = false;
     QPointer<QWidget> focus_before_help_;
