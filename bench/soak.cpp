@@ -20,12 +20,13 @@
 
 namespace {
 
-// Reads every tile's picture, as the game does, and counts error boxes.
+// Reads every picture the rules ask for, as the game does, and counts error
+// boxes.
 class Soak_Host : public Host {
 public:
     explicit Soak_Host(std::string picture_folder) : picture_folder_(std::move(picture_folder)) {}
     void Play_Sound(const std::string&) override {}
-    void Draw_Fruit(Slot, int fruit) override;
+    void Load_Fruit(int fruit) override;
     void Show_Error(const std::string& message) override
     {
         if (errors++ == 0)
@@ -41,7 +42,7 @@ private:
     std::string picture_folder_;
 };
 
-void Soak_Host::Draw_Fruit(Slot, int fruit)
+void Soak_Host::Load_Fruit(int fruit)
 {
     Load_Picture(picture_folder_, Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit)));
 }

@@ -1,12 +1,14 @@
-// Building a three-fruit puzzle with three full baskets reads, decodes and
-// paints 27 tiles from the shipped picture store; these measure that and its
-// parts.
+// Building a three-fruit puzzle with three full baskets reads and decodes
+// its three pictures from the shipped picture store, and the window paints a
+// tile for each of its 27 slots whose fruit changed; these measure that and
+// its parts.
 #include "bench/bench_host.h"
 #include "core/dispatch.h"
 #include "core/random.h"
 #include "core/stall.h"
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
+#include "words/tile_painter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -54,8 +56,10 @@ BENCHMARK(Build_Full_Puzzle)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 void One_Tile(benchmark::State& state)
 {
     Bench_Host host(Store);
-    for (auto _ : state)
-        host.Draw_Fruit({Slot_Group::Customer_1, 0}, 7);
+    for (auto _ : state) {
+        host.Load_Fruit(7);
+        benchmark::DoNotOptimize(Paint_Fruit_Tile(host.pictures.Picture(7), 36));
+    }
 }
 BENCHMARK(One_Tile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -9,6 +9,15 @@
 
 class Random_Generator;
 
+// Where a fruit tile goes: a place in one of the three customers' baskets, or
+// a row of the price list.
+enum class Slot_Group { Customer_1 = 0, Customer_2 = 1, Customer_3 = 2, Price_List = 3 };
+
+struct Slot {
+    Slot_Group group;
+    int index; // basket place 0 … 7, or price row 0 … 2
+};
+
 // The two settings that steer how a puzzle is built; the player never sees them.
 struct Construction_Settings {
     Denomination denomination = Denomination::Whole_Zloty;

@@ -100,6 +100,24 @@ void Stall::Show_Results()
     Cue(Cue::Merchant);
 }
 
+std::optional<int> Stall::Fruit_In(Slot slot) const
+{
+    if (!board_shown_ || slot.index < 0)
+        return std::nullopt;
+    if (slot.group == Slot_Group::Price_List) {
+        if (slot.index >= puzzle_.F_Count)
+            return std::nullopt;
+        return puzzle_.Fruit(slot.index);
+    }
+    const int customer = static_cast<int>(slot.group);
+    if (!Customer_Shown(customer))
+        return std::nullopt;
+    const std::string& basket = puzzle_.Baskets[static_cast<std::size_t>(customer)];
+    if (slot.index >= static_cast<int>(basket.size()))
+        return std::nullopt;
+    return Fruit_Of(basket[static_cast<std::size_t>(slot.index)]);
+}
+
 bool Stall::Start_Allowed() const
 {
     return game_.S_Level < Riddle_Level || BKupiec || game_on_;

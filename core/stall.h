@@ -86,6 +86,9 @@ public:
     const R_Shop& Shop() const { return shop_; }
     const Puzzle& Board() const { return puzzle_; }
     bool Customer_Shown(int customer) const { return board_shown_ && customer < puzzle_.F_Count; }
+    // The fruit (0 … 11) the board shows in `slot`; nothing where the slot is
+    // empty or the board is not shown.
+    std::optional<int> Fruit_In(Slot slot) const;
     const Price_Row& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     std::optional<int> Keypad_Row() const { return keypad_row_; }
     Result_Line Result() const { return result_; }
@@ -100,8 +103,6 @@ public:
     bool Merchant() const { return BKupiec; }
     std::int32_t Merchant_Threshold() const { return IKupiec; }
     const std::vector<Catalogue_Line>& Level_List() const { return level_list_; }
-    // Counts the puzzles built, so a watcher sees a new one come.
-    int Puzzles_Built() const { return puzzles_built_; }
     int Selected_Line() const { return selected_; }
     const Program_Folders& Folders() const { return folders_; }
 
@@ -120,7 +121,9 @@ private:
     void New_Puzzle(Puzzle_Source source);
     // New_Puzzle that stops the game when the puzzle cannot be built.
     void Build_Puzzle(Puzzle_Source source);
-    void Draw_Board();
+    // Has the host read every picture the new board shows, in the order its
+    // slots are shown, so that a broken picture fails before the board is.
+    void Load_Pictures();
     void Stop_Game();
     void Next_Puzzle();
     void End_Of_Time();
@@ -139,7 +142,6 @@ private:
     R_Shop shop_;
     Puzzle puzzle_;
     bool board_shown_ = false;
-    int puzzles_built_ = 0;
     std::array<Price_Row, Most_Kinds> rows_{};
     std::vector<Catalogue_Line> level_list_;
     int selected_ = -1;

@@ -6,6 +6,8 @@
 #include "data/error.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 void Stall::Reset_Board()
 {
@@ -68,20 +70,26 @@ void Stall::New_Puzzle(Puzzle_Source source)
         const bool shown = i < puzzle_.F_Count;
         rows_[static_cast<std::size_t>(i)] = Price_Row{shown, std::nullopt, false, false};
     }
-    Draw_Board();
+    Load_Pictures();
     board_shown_ = true;
-    ++puzzles_built_;
     game_.State = Timed_Level() ? Game_State::Timed : Game_State::Untimed;
 }
 
-void Stall::Draw_Board()
+void Stall::Load_Pictures()
 {
+    // Read afresh for every puzzle, so a store that breaks during a game
+    // stops the next puzzle, but each fruit only once per puzzle.
+    std::array<bool, Fruit_Count> loaded{};
+    auto load = [&](int fruit) {
+        if (std::exchange(loaded.at(static_cast<std::size_t>(fruit)), true))
+            return;
+        host_.Load_Fruit(fruit);
+    };
     for (int i = 0; i < puzzle_.F_Count; ++i)
-        host_.Draw_Fruit({Slot_Group::Price_List, i}, puzzle_.Fruit(i));
+        load(puzzle_.Fruit(i));
     for (int c = 0; c < puzzle_.F_Count; ++c) {
-        const std::string& basket = puzzle_.Baskets[static_cast<std::size_t>(c)];
-        for (std::size_t i = 0; i < basket.size(); ++i)
-            host_.Draw_Fruit({static_cast<Slot_Group>(c), static_cast<int>(i)}, Fruit_Of(basket[i]));
+        for (char piece : puzzle_.Baskets[static_cast<std::size_t>(c)])
+            load(Fruit_Of(piece));
     }
 }
 

@@ -60,7 +60,7 @@ std::string Field(int value)
 
 } // namespace
 
-void Null_Host::Draw_Fruit(Slot, int fruit)
+void Null_Host::Load_Fruit(int fruit)
 {
     Load_Picture(Scratch_Program_Folder() + "Base/", Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit)));
 }

@@ -9,11 +9,11 @@
 // installation the file readers are pointed at.
 
 // A host that drops every request but reads each fruit it is asked to
-// draw, as the game's does.
+// load, as the game's does.
 class Null_Host : public Host {
 public:
     void Play_Sound(const std::string&) override {}
-    void Draw_Fruit(Slot slot, int fruit) override;
+    void Load_Fruit(int fruit) override;
     void Show_Error(const std::string&) override {}
     void Close_Window() override {}
     std::uint32_t Clock_Seed() override { return 1; }

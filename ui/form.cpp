@@ -35,7 +35,8 @@ constexpr int Hint_Pause_Credit = 50000;
 
 } // namespace
 
-T_Form::T_Form(Stall& stall, Host& host, Screen_Mode mode) : stall_(stall), host_(host), mode_(mode)
+T_Form::T_Form(Stall& stall, Host& host, const Fruit_Picture_Cache& pictures, Screen_Mode mode)
+    : stall_(stall), host_(host), mode_(mode)
 {
     // Before any widget is made: a name given to a widget makes a screen
     // reader's view of it then and there.
@@ -78,7 +79,7 @@ T_Form::T_Form(Stall& stall, Host& host, Screen_Mode mode) : stall_(stall), host
 
     t_Game = new QTimer(this);
     t_Game->setInterval(Tick_Milliseconds);
-    presenter_ = std::make_unique<Presenter>(stall_, *this);
+    presenter_ = std::make_unique<Presenter>(stall_, *this, pictures);
     Name_Controls();
     Connect();
     Make_Shortcuts();

@@ -3,6 +3,7 @@
 #include "core/dispatch.h"
 #include "core/game_state.h"
 #include "core/host.h"
+#include "core/puzzle.h"
 #include "data/catalogue_file.h"
 
 #include <QPoint>
@@ -15,6 +16,7 @@
 class Announcer;
 class Caption_Button;
 class Focus_Frame;
+class Fruit_Picture_Cache;
 class Fruit_Tile;
 class Game_Label;
 class Key_Edit;
@@ -55,7 +57,8 @@ enum class Label_Group {
 // the help page, the hover guard, how long a hint stays up.
 class T_Form : public QWidget {
 public:
-    T_Form(Stall& stall, Host& host, Screen_Mode mode = Screen_Mode::Window);
+    // The tiles show the pictures `pictures` holds, which the host fills.
+    T_Form(Stall& stall, Host& host, const Fruit_Picture_Cache& pictures, Screen_Mode mode = Screen_Mode::Window);
     ~T_Form() override;
 
     // The one path from the player to the rules: runs `operation`; an error

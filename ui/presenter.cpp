@@ -11,6 +11,7 @@
 #include "ui/look.h"
 #include "ui/panel.h"
 #include "ui/picture.h"
+#include "ui/picture_cache.h"
 #include "words/price_row_look.h"
 #include "words/texts.h"
 #include "ui/time_bar.h"
@@ -147,8 +148,10 @@ void Presenter::Present_Customers()
             form_.l_Cost[row]->Show_Text(QStringLiteral("razem: ") + Money_Text(puzzle.Total(c)));
         Show(form_.l_Cost[row], shown);
         const int pieces = shown ? static_cast<int>(puzzle.Baskets[row].size()) : 0;
-        for (int i = 0; i < Basket_Places; ++i)
+        for (int i = 0; i < Basket_Places; ++i) {
+            Present_Tile({static_cast<Slot_Group>(c), i});
             Show(form_.Basket_Slots[row][static_cast<std::size_t>(i)], i < pieces);
+        }
     }
 }
 
@@ -158,6 +161,7 @@ void Presenter::Present_Price_List()
     for (int n = 0; n < Most_Kinds; ++n) {
         const auto index = static_cast<std::size_t>(n);
         const Price_Row& row = stall_.Row(n);
+        Present_Tile({Slot_Group::Price_List, n});
         Show(form_.i_PL[index], row.shown);
         Show(form_.l_Co[index], false);
         if (row.shown)
@@ -171,6 +175,17 @@ void Presenter::Present_Price_List()
         price->Set_Background(look.paper);
         Show(price, row.shown);
     }
+}
+
+void Presenter::Present_Tile(Slot slot)
+{
+    // An empty slot keeps its picture, hidden; a tile that shows its fruit
+    // already is not painted again.
+    const std::optional<int> fruit = stall_.Fruit_In(slot);
+    Fruit_Tile& tile = form_.Slot_Image(slot);
+    if (!fruit || tile.Fruit() == *fruit)
+        return;
+    tile.Set_Picture(pictures_.Picture(*fruit), *fruit);
 }
 
 void Presenter::Present_Result_Bands()
@@ -230,11 +245,39 @@ void Focus(QWidget* widget)
 
 } // namespace
 
+namespace {
+
+// The states a new puzzle starts in, and the only ones it is worked in.
+bool Puzzle_Worked_On(Game_State state)
+{
+    return state == Game_State::Timed || state == Game_State::Untimed;
+}
+
+bool Same_Board(const Puzzle& a, const Puzzle& b)
+{
+    return a.SetFruits == b.SetFruits && a.Prices == b.Prices && a.Baskets == b.Baskets;
+}
+
+} // namespace
+
+bool Presenter::New_Puzzle()
+{
+    const Game_State state = stall_.Game().State;
+    const bool was_worked_on = Puzzle_Worked_On(state_shown_);
+    state_shown_ = state;
+    if (!Puzzle_Worked_On(state))
+        return false;
+    // Only a new puzzle sets a puzzle to work on; one built over another
+    // still being worked on shows another board.
+    const bool same = was_worked_on && Same_Board(stall_.Board(), board_shown_);
+    board_shown_ = stall_.Board();
+    return !same;
+}
+
 void Presenter::Follow_Focus()
 {
     const std::optional<int> row = stall_.Keypad_Row();
-    const bool new_puzzle = stall_.Puzzles_Built() != puzzles_built_;
-    puzzles_built_ = stall_.Puzzles_Built();
+    const bool new_puzzle = New_Puzzle();
     const bool keypad_closed = !row && keypad_row_;
     const std::optional<int> keypad_was_by = keypad_row_;
     const bool keypad_opened = row && row != keypad_row_;

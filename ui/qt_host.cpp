@@ -1,9 +1,6 @@
 #include "ui/qt_host.h"
 
-#include "data/fruit_pictures.h"
-#include "data/picture_store.h"
 #include "ui/form.h"
-#include "ui/fruit_tile.h"
 
 #include <QMessageBox>
 
@@ -37,11 +34,9 @@ void Qt_Host::Play_Sound(const std::string& path)
     sound_->Play(cue->second);
 }
 
-void Qt_Host::Draw_Fruit(Slot slot, int fruit)
+void Qt_Host::Load_Fruit(int fruit)
 {
-    Bitmap picture = Load_Picture(picture_folder_, Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit)));
-    if (window_ != nullptr)
-        window_->Slot_Image(slot).Set_Picture(std::move(picture), fruit);
+    pictures_.Load(picture_folder_, fruit);
 }
 
 void Qt_Host::Show_Error(const std::string& message)

@@ -2,6 +2,7 @@
 
 #include "core/host.h"
 #include "data/wave_file.h"
+#include "ui/picture_cache.h"
 #include "ui/sound_output.h"
 
 #include <map>
@@ -11,8 +12,9 @@
 class T_Form;
 
 // The stall's host on Qt: sound (each cue file read once, played by
-// Sound_Output), fruit tiles from the picture store into the window's slots,
-// the error box over the window, closing the window.
+// Sound_Output), the fruit pictures read from the picture store into the
+// cache the window shows them from, the error box over the window, closing
+// the window.
 class Qt_Host : public Host {
 public:
     // `picture_folder`: the folder of the picture store, ending in a separator.
@@ -24,9 +26,10 @@ public:
     // plays when sound starts.
     void Hold_Sound() { sound_held_ = true; }
     void Start_Sound();
+    const Fruit_Picture_Cache& Fruit_Pictures() const { return pictures_; }
 
     void Play_Sound(const std::string& path) override;
-    void Draw_Fruit(Slot slot, int fruit) override;
+    void Load_Fruit(int fruit) override;
     void Show_Error(const std::string& message) override;
     void Close_Window() override;
     std::uint32_t Clock_Seed() override;
@@ -34,6 +37,7 @@ public:
 private:
     const std::string picture_folder_;
     T_Form* window_ = nullptr;
+    Fruit_Picture_Cache pictures_;
     // Nothing for a cue that cannot sound.
     std::map<std::string, std::shared_ptr<const Wave>> cues_;
     std::unique_ptr<Sound_Output> sound_ = Make_Sound_Output();

@@ -104,13 +104,38 @@ TEST_F(Construction, A_Two_Kind_Puzzle_Shows_Two_Customers_And_Two_Rows)
         EXPECT_FALSE(stall->Row(row).entered);
         EXPECT_EQ(stall->Row_Takes_Price(row), shown);
     }
-    // Two price-list pictures, then 2 + 3 basket tiles, each of its kind.
-    ASSERT_EQ(host.drawn.size(), 7u);
-    EXPECT_EQ(host.drawn[0].first.group, Slot_Group::Price_List);
-    EXPECT_EQ(host.drawn[1].second, stall->Board().Fruit(1));
-    EXPECT_EQ(host.drawn[6].first.group, Slot_Group::Customer_2);
-    EXPECT_EQ(host.drawn[6].first.index, 2);
-    EXPECT_EQ(host.drawn[6].second, stall->Board().Fruit(1));
+}
+
+// The board of the two-kind fixture: customer 1 buys one of each kind,
+// customer 2 two of the first and one of the second.
+TEST_F(Construction, Each_Slot_Shows_The_Fruit_Of_Its_Row_Or_Piece)
+{
+    Build(Puzzle_Text({0, 2, 1, 1, 1, 0, 2, 1, 0, 3, 3, 0}));
+    ASSERT_TRUE(host.errors.empty()) << host.errors[0];
+    const Puzzle& puzzle = stall->Board();
+    ASSERT_NE(puzzle.Fruit(0), puzzle.Fruit(1));
+    constexpr int Empty = -1;
+    struct Case {
+        Slot slot;
+        int kind;
+    };
+    const Case cases[] = {
+        {{Slot_Group::Price_List, 0}, 0},     {{Slot_Group::Price_List, 1}, 1},  {{Slot_Group::Price_List, 2}, Empty},
+        {{Slot_Group::Customer_1, 0}, 0},     {{Slot_Group::Customer_1, 1}, 1},  {{Slot_Group::Customer_1, 2}, Empty},
+        {{Slot_Group::Customer_2, 0}, 0},     {{Slot_Group::Customer_2, 1}, 0},  {{Slot_Group::Customer_2, 2}, 1},
+        {{Slot_Group::Customer_2, 3}, Empty}, {{Slot_Group::Customer_3, 0}, Empty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << static_cast<int>(c.slot.group) << " index " << c.slot.index);
+        const std::optional<int> fruit = c.kind == Empty ? std::nullopt : std::optional<int>(puzzle.Fruit(c.kind));
+        EXPECT_EQ(stall->Fruit_In(c.slot), fruit);
+    }
+    // Each kind's picture is read once, in the order the board shows them.
+    EXPECT_EQ(host.loaded, (std::vector<int>{puzzle.Fruit(0), puzzle.Fruit(1)}));
+    // A stopped game leaves every slot empty.
+    Do([this] { stall->Toggle_Start(); });
+    for (const Case& c : cases)
+        EXPECT_EQ(stall->Fruit_In(c.slot), std::nullopt);
 }
 
 TEST_F(Construction, An_Empty_Shown_Basket_Costs_Nothing)

@@ -3,11 +3,11 @@
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
 
-void Fake_Host::Draw_Fruit(Slot slot, int fruit)
+void Fake_Host::Load_Fruit(int fruit)
 {
     if (!picture_folder.empty())
         Load_Picture(picture_folder, Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit)));
-    drawn.emplace_back(slot, fruit);
+    loaded.push_back(fruit);
 }
 
 std::vector<int> Fake_Host::Cues() const

@@ -23,8 +23,7 @@ protected:
     // The window in `mode`, its game panel up and its help page closed.
     std::unique_ptr<T_Form> Window(Screen_Mode mode)
     {
-        auto window = std::make_unique<T_Form>(stall, host, mode);
-        host.window = window.get();
+        auto window = std::make_unique<T_Form>(stall, host, host.pictures, mode);
         window->Show_Game_Panel();
         window->p_Help_Click();
         return window;

@@ -45,11 +45,13 @@ TEST_F(Keyboard, A_Puzzle_Played_With_Digits_On_The_Focused_Rows)
     ASSERT_EQ(stall.Game().State, Game_State::Solved);
     EXPECT_EQ(Focus(), window->l_Result);
 
-    const int built = stall.Puzzles_Built();
+    ASSERT_TRUE(Widget("l_Cost_2")->isHidden());
     Key(Qt::Key_Return);
     EXPECT_EQ(stall.Game().State, Game_State::Next_Due);
     window->t_GameTimer();
-    EXPECT_EQ(stall.Puzzles_Built(), built + 1);
+    // The level's next puzzle has a third customer, and the keyboard is on
+    // its first row.
+    EXPECT_FALSE(Widget("l_Cost_2")->isHidden());
     EXPECT_EQ(Focus(), window->l_Price[0]);
     EXPECT_TRUE(host.errors.empty());
 }

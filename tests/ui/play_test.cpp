@@ -114,7 +114,8 @@ TEST(Splash, The_Game_Panel_Appears_Exactly_When_The_Splash_Closes)
     Fake_Host host;
     Random_Generator random;
     Stall stall(host, random, Folders_Of(folder.Path()));
-    T_Form window(stall, host);
+    Fruit_Picture_Cache pictures;
+    T_Form window(stall, host, pictures);
     window.show();
     T_Ue splash([&] { window.Show_Game_Panel(); });
     splash.show();

@@ -1,17 +1,11 @@
 #include "tests/ui/window_fixture.h"
 
-#include "data/fruit_pictures.h"
-#include "data/picture_store.h"
-#include "ui/fruit_tile.h"
-
 #include <QApplication>
 
-void Window_Host::Draw_Fruit(Slot slot, int fruit)
+void Window_Host::Load_Fruit(int fruit)
 {
-    Fake_Host::Draw_Fruit(slot, fruit);
-    if (window != nullptr)
-        window->Slot_Image(slot).Set_Picture(
-            Load_Picture(picture_folder, Fruit_Picture_Numbers.at(static_cast<std::size_t>(fruit))), fruit);
+    loaded.push_back(fruit);
+    pictures.Load(picture_folder, fruit);
 }
 
 Window_Fixture::Window_Fixture()
@@ -21,9 +15,8 @@ Window_Fixture::Window_Fixture()
     folder.Write_Pictures();
     host.picture_folder = folder.Path() + "Base/";
     Open_Stall(stall, host);
-    owned_window = std::make_unique<T_Form>(stall, host);
+    owned_window = std::make_unique<T_Form>(stall, host, host.pictures);
     window = owned_window.get();
-    host.window = window;
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
 }

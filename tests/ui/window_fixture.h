@@ -6,6 +6,7 @@
 #include "tests/core/fake_host.h"
 #include "tests/support/game_folder.h"
 #include "ui/form.h"
+#include "ui/picture_cache.h"
 #include "ui/start_up.h"
 
 #include <QTest>
@@ -14,12 +15,12 @@
 
 #include <string>
 
-// A recording host that draws the real tiles into the window, as the game's
-// own host does.
+// A recording host that reads the real pictures into the cache the window
+// shows them from, as the game's own host does.
 class Window_Host : public Fake_Host {
 public:
-    void Draw_Fruit(Slot slot, int fruit) override;
-    T_Form* window = nullptr;
+    void Load_Fruit(int fruit) override;
+    Fruit_Picture_Cache pictures;
 };
 
 // The real window, offscreen, over an opened stall on a fixture folder,

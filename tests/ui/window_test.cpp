@@ -7,7 +7,11 @@
 #include "words/fruit_names.h"
 #include "words/texts.h"
 
+#include <QApplication>
 #include <QImage>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -179,6 +183,110 @@ TEST_F(Window_Test, A_Puzzle_Shows_Its_Tiles_Articles_Totals_And_Empty_White_Pri
     EXPECT_EQ(window->Basket_Slots[0][0]->grab().toImage().pixel(18, 18), Fruit_Colour(puzzle.Fruit(0)));
 }
 
+// The tile of a slot, found by its object name.
+Fruit_Tile* Tile(QWidget* window, Slot slot)
+{
+    const QString name = slot.group == Slot_Group::Price_List
+                             ? QStringLiteral("i_PL_%1").arg(slot.index, 2, 10, QLatin1Char('0'))
+                             : QStringLiteral("i_%1%2").arg(2 * static_cast<int>(slot.group)).arg(slot.index + 1);
+    return window->findChild<Fruit_Tile*>(name);
+}
+
+// Counts the paint events of the widgets it watches.
+class Paint_Counter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+class Tiles_Test : public Window_Fixture {
+protected:
+    std::vector<Slot> Slots() const
+    {
+        std::vector<Slot> all;
+        for (int c = 0; c < Most_Kinds; ++c) {
+            for (int i = 0; i < Basket_Places; ++i)
+                all.push_back({static_cast<Slot_Group>(c), i});
+        }
+        for (int n = 0; n < Most_Kinds; ++n)
+            all.push_back({Slot_Group::Price_List, n});
+        return all;
+    }
+
+    // Every slot with a fruit shows its tile with that fruit's picture; every
+    // other slot's tile is hidden.
+    void Expect_Tiles_Show_The_Stall()
+    {
+        for (const Slot& slot : Slots()) {
+            Fruit_Tile* tile = Tile(window, slot);
+            ASSERT_NE(tile, nullptr);
+            SCOPED_TRACE(tile->objectName().toStdString());
+            const std::optional<int> fruit = stall.Fruit_In(slot);
+            EXPECT_EQ(tile->isHidden(), !fruit);
+            if (!fruit)
+                continue;
+            EXPECT_EQ(tile->Fruit(), *fruit);
+            EXPECT_EQ(tile->grab().toImage().pixel(18, 18), Fruit_Colour(*fruit));
+        }
+    }
+
+    void Solve_And_Go_On()
+    {
+        window->Dispatch([this] {
+            for (int row = 0; row < stall.Board().F_Count; ++row)
+                stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10);
+        });
+        Click("l_Result");
+        window->t_GameTimer();
+    }
+};
+
+// Through a level's two puzzles and the same level again, the fruits move
+// from slot to slot and the third customer comes and goes.
+TEST_F(Tiles_Test, Every_Tile_Shows_The_Fruit_The_Stall_Puts_In_Its_Slot)
+{
+    Open_Game_Panel();
+    Expect_Tiles_Show_The_Stall();
+    Click("tb_Start");
+    ASSERT_EQ(stall.Board().F_Count, 2);
+    Expect_Tiles_Show_The_Stall();
+    Solve_And_Go_On();
+    ASSERT_EQ(stall.Board().F_Count, 3);
+    Expect_Tiles_Show_The_Stall();
+    Solve_And_Go_On();
+    ASSERT_EQ(stall.Message_Shown(), Message::Level_Done);
+    Click("sb_Same");
+    ASSERT_EQ(stall.Board().F_Count, 2);
+    Expect_Tiles_Show_The_Stall();
+    Click("tb_Start");
+    Expect_Tiles_Show_The_Stall();
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(Tiles_Test, A_Tick_That_Changes_Nothing_Paints_No_Tile_Again)
+{
+    Open_Game_Panel();
+    Click("tb_Start");
+    Paint_Counter counter;
+    for (const Slot& slot : Slots())
+        Tile(window, slot)->installEventFilter(&counter);
+    QApplication::processEvents();
+    counter.paints = 0;
+    window->t_GameTimer();
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    // The count sees a repaint when there is one.
+    Solve_And_Go_On();
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+}
+
 TEST_F(Window_Test, Prices_Show_Right_In_Green_And_Wrong_In_Red_Struck_Out)
 {
     Open_Game_Panel();
@@ -265,8 +373,7 @@ TEST(Merchant_Window, The_Dark_Bars_Turn_Purple_For_A_Merchant)
     Random_Generator random(1);
     Stall stall(host, random, Folders_Of(folder.Path()));
     Open_Stall(stall, host);
-    T_Form window(stall, host);
-    host.window = &window;
+    T_Form window(stall, host, host.pictures);
     window.Show_Game_Panel();
     window.Dispatch([&] {
         stall.Choose_Mode(Mode::Play);

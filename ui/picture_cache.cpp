@@ -1,0 +1,11 @@
+#include "ui/picture_cache.h"
+
+#include "data/fruit_pictures.h"
+#include "data/picture_store.h"
+
+void Fruit_Picture_Cache::Load(const std::string& prefix, int fruit)
+{
+    const auto index = static_cast<std::size_t>(fruit);
+    Bitmap picture = Load_Picture(prefix, Fruit_Picture_Numbers.at(index));
+    pictures_.at(index) = std::move(picture);
+}
