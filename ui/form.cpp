@@ -4,18 +4,22 @@
 #include "data/folders.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
+#include "ui/customers_view.h"
 #include "ui/focus_ring.h"
-#include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
+#include "ui/help_view.h"
 #include "ui/key_map.h"
 #include "ui/key_edit.h"
+#include "ui/keypad_view.h"
 #include "ui/kiosk_guard.h"
-#include "ui/look.h"
+#include "ui/menu_view.h"
+#include "ui/message_view.h"
 #include "ui/panel.h"
-#include "ui/picture.h"
 #include "ui/presenter.h"
-#include "words/texts.h"
+#include "ui/price_list_view.h"
+#include "ui/result_view.h"
+#include "ui/widget_sync.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,8 +28,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
-
-#include <algorithm>
 
 namespace {
 
@@ -51,41 +53,18 @@ T_Form::T_Form(Stall& stall, Host& host, const Fruit_Picture_Cache& pictures, Sc
     else
         resize(Board_Width, Board_Height);
 
-    board_ = new QWidget(this);
-    board_->setObjectName("board");
-    board_->setGeometry(0, 0, Board_Width, Board_Height);
-    p_Game = new Panel(board_, "p_Game", QRect(0, 0, Board_Width, Board_Height), Game_Panel_Colour);
-    Build_Lower_Part();
-    Build_Menu();
-    l_Prices = new Game_Label(p_Game, "l_Prices", QRect(0, 63, 794, 20), 15);
-    l_Prices->setText(QStringLiteral(" Wpisz do cennika ceny owoców, które kupili klienci:"));
-    l_Prices->Set_Text_Colour(White);
-    l_Prices->Set_Background(Bar_Blue);
-    Build_Store();
-    Build_Result_Bands();
-    // Drawn over the decorative band.
-    i_Projekt = new Picture(p_Game, "i_Projekt", QRect(20, 470, 70, 70), "project", true);
-    i_Projekt->setToolTip(Credit_Text());
-    tb_Help = new Strip_Button(p_Game, "tb_Help", QRect(621, 470, 160, 70), "tb_help");
-    tb_Help->setToolTip(QStringLiteral("Zasady gry"));
-    tb_Sound = new Strip_Button(p_Game, "tb_Sound", QRect(570, 483, 45, 45), "tb_sound");
-    tb_Sound->setCheckable(true);
-    tb_Sound->setToolTip(QStringLiteral("Włącz / wyłącz dźwięki"));
-    Build_Keypad();
-    Build_Message_Panel();
-    Build_Help();
-    focus_frame_ = new Focus_Frame(board_);
-    announcer_ = new Announcer(board_);
-
-    t_Game = new QTimer(this);
-    t_Game->setInterval(Tick_Milliseconds);
-    presenter_ = std::make_unique<Presenter>(stall_, *this, pictures);
-    Name_Controls();
+    Build_Board(pictures);
+    game_timer_ = new QTimer(this);
+    game_timer_->setObjectName("t_Game");
+    game_timer_->setInterval(Tick_Milliseconds);
+    presenter_ = std::make_unique<Presenter>(stall_, *menu_, *customers_, *price_list_, *result_, *keypad_, *message_,
+                                             *help_, *announcer_);
+    setAccessibleName(QStringLiteral("Kramikon"));
     Connect();
     Make_Shortcuts();
     Set_Tab_Order();
     Present();
-    t_Game->start();
+    game_timer_->start();
     // Keys, clicks and the pointer over any of the window's widgets.
     qApp->installEventFilter(this);
     if (mode_ == Screen_Mode::Kiosk)
@@ -99,40 +78,20 @@ T_Form::~T_Form()
 
 void T_Form::Connect()
 {
-    connect(tb_Start, &QAbstractButton::clicked, this, &T_Form::tb_StartClick);
-    connect(tb_Warm_Play, &QAbstractButton::clicked, this, &T_Form::tb_Warm_PlayClick);
-    for (int k = 0; k < Level_Buttons; ++k)
-        connect(tb_Level[static_cast<std::size_t>(k)], &QAbstractButton::clicked, this, [this, k] { Level_Click(k); });
-    connect(tb_Sound, &QAbstractButton::clicked, this, &T_Form::tb_SoundClick);
-    connect(tb_Help, &QAbstractButton::clicked, this, &T_Form::p_Help_Click);
-    _Help->on_click = [this] { p_Help_Click(); };
-    i_Help->on_click = [this] { p_Help_Click(); };
-    i_Logo->on_click = [this] { tb_CloseClick(); };
-    for (int n = 0; n < Most_Kinds; ++n) {
-        const auto row = static_cast<std::size_t>(n);
-        i_PL[row]->on_click = [this, n] { i_Change_Price(n); };
-        l_Price[row]->on_click = [this, n] { i_Change_Price(n); };
-        l_Co[row]->on_click = [this, n] { i_Change_Price(n); };
-    }
-    for (int digit = 0; digit <= 9; ++digit)
-        connect(sb_Digit[static_cast<std::size_t>(digit)], &QAbstractButton::clicked, this,
-                [this, digit] { Calculator_Click(digit); });
-    e_Control->on_key_down = [this](int key) { e_ControlKeyDown(key); };
-    p_CCalcul->on_click = [this] { p_CCalculClick(); };
-    l_Result->on_click = [this] { l_ResultClick(); };
-    const std::pair<Caption_Button*, Choice> choices[] = {{sb_Same, Choice::Same_Level},
-                                                          {sb_Next, Choice::Next_Level},
-                                                          {SpeedButton1, Choice::Choose_Level},
-                                                          {sb_Close, Choice::End_Game}};
-    for (auto [button, choice] : choices)
-        connect(button, &QAbstractButton::clicked, this, [this, choice = choice] { Control_Game(choice); });
-    connect(t_Game, &QTimer::timeout, this, &T_Form::t_GameTimer);
-
-    // The hover guard and the credit hint follow the pointer without a button.
-    tb_Warm_Play->setMouseTracking(true);
-    for (Strip_Button* level : tb_Level)
-        level->setMouseTracking(true);
-    i_Projekt->setMouseTracking(true);
+    menu_->On_Start([this] { tb_StartClick(); });
+    menu_->On_Mode([this] { tb_Warm_PlayClick(); });
+    menu_->On_Level([this](int k) { Level_Click(k); });
+    menu_->On_Sound([this] { tb_SoundClick(); });
+    menu_->On_Help([this] { p_Help_Click(); });
+    menu_->On_Logo([this] { tb_CloseClick(); });
+    help_->On_Click([this] { p_Help_Click(); });
+    price_list_->On_Row_Click([this](int row) { i_Change_Price(row); });
+    keypad_->On_Digit([this](int digit) { Calculator_Click(digit); });
+    keypad_->On_Key([this](int key) { e_ControlKeyDown(key); });
+    keypad_->On_Close([this] { p_CCalculClick(); });
+    result_->On_Click([this] { l_ResultClick(); });
+    message_->On_Choice([this](Choice choice) { Control_Game(choice); });
+    connect(game_timer_, &QTimer::timeout, this, &T_Form::t_GameTimer);
 }
 
 void T_Form::Make_Shortcuts()
@@ -148,7 +107,7 @@ void T_Form::Make_Shortcuts()
     });
     // Not under the help page: a game would start unseen.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
-        if (tb_Start->isEnabled() && !help_shown_)
+        if (menu_->Start()->isEnabled() && !help_shown_)
             tb_StartClick();
     });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { tb_SoundClick(); });
@@ -161,7 +120,10 @@ void T_Form::Make_Shortcuts()
 
 void T_Form::Present()
 {
-    presenter_->Present();
+    // The help page covers the board: what lies under it is hidden, so
+    // neither Tab nor a screen reader finds it there.
+    Sync_Visible(game_panel_, game_panel_shown_ && !help_shown_);
+    presenter_->Present({help_shown_, keyboard_in_use_});
 }
 
 void T_Form::tb_StartClick()
@@ -256,16 +218,16 @@ void T_Form::Show_Game_Panel()
 
 void T_Form::tb_Enabled_Move(Strip_Button& sender)
 {
-    const int index = Guard_Index(&sender);
+    const int index = menu_->Guard_Index(&sender);
     if (index >= 0)
-        Dispatch([this, index] { guarded_[static_cast<std::size_t>(index)] = !stall_.Choosing_Allowed(); });
+        Dispatch([this, index] { menu_->Set_Guarded(index, !stall_.Choosing_Allowed()); });
 }
 
 void T_Form::tb_Enabled_Leave(Strip_Button& sender)
 {
-    const int index = Guard_Index(&sender);
+    const int index = menu_->Guard_Index(&sender);
     if (index >= 0)
-        Dispatch([this, index] { guarded_[static_cast<std::size_t>(index)] = false; });
+        Dispatch([this, index] { menu_->Set_Guarded(index, false); });
 }
 
 void T_Form::i_ProjektMouseMove()
@@ -310,15 +272,15 @@ bool T_Form::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         // Seen here, before a disabled button would drop it: the hover guard
         // must also hear the pointer over a button it has just disabled.
-        if (widget == i_Projekt)
+        if (menu_->Is_Credit(widget))
             i_ProjektMouseMove();
-        else if (Guard_Index(widget) >= 0)
+        else if (menu_->Guard_Index(widget) >= 0)
             tb_Enabled_Move(*static_cast<Strip_Button*>(widget));
         return false;
     case QEvent::Leave:
-        if (widget == i_Projekt)
+        if (menu_->Is_Credit(widget))
             i_ProjektMouseLeave();
-        else if (Guard_Index(widget) >= 0)
+        else if (menu_->Guard_Index(widget) >= 0)
             tb_Enabled_Leave(*static_cast<Strip_Button*>(widget));
         return false;
     default:
@@ -342,12 +304,12 @@ bool T_Form::Meant_For_Window(const QKeyEvent& key)
 Key_Targets T_Form::Key_Targets_Now() const
 {
     Key_Targets targets;
-    targets.levels.assign(tb_Level.begin(), tb_Level.end());
-    targets.price_rows.assign(l_Price.begin(), l_Price.end());
-    targets.keypad_digits.assign(sb_Digit.begin() + 1, sb_Digit.end());
-    targets.choices = {sb_Same, sb_Next, SpeedButton1, sb_Close};
-    targets.result_line = l_Result;
-    targets.keypad_edit = e_Control;
+    targets.levels.assign(menu_->Levels().begin(), menu_->Levels().end());
+    targets.price_rows.assign(price_list_->Prices().begin(), price_list_->Prices().end());
+    targets.keypad_digits = keypad_->Digits();
+    targets.choices = message_->Choices();
+    targets.result_line = result_->Result_Line();
+    targets.keypad_edit = keypad_->Edit();
     targets.help_shown = help_shown_;
     targets.keypad_open = stall_.Keypad_Row().has_value();
     targets.solved = stall_.Game().State == Game_State::Solved;
@@ -370,7 +332,7 @@ bool T_Form::Perform(const Key_Command& command)
         i_Change_Price(command.row);
         // Opened by a key, the keypad's digits take the arrows.
         if (stall_.Keypad_Row())
-            sb_Digit[1]->setFocus(Qt::TabFocusReason);
+            keypad_->Digit(1)->setFocus(Qt::TabFocusReason);
         break;
     case Key_Request::Go_On: l_ResultClick(); break;
     case Key_Request::Leave_Full_Screen: Toggle_Full_Screen(); break;
@@ -383,10 +345,8 @@ void T_Form::Use_Keyboard(bool in_use)
     if (in_use) {
         // The hover guard keeps a click under the pointer from changing the
         // level; it never blocks a key.
-        if (std::any_of(guarded_.begin(), guarded_.end(), [](bool guarded) { return guarded; })) {
-            guarded_.fill(false);
+        if (menu_->Lift_Guards())
             Present();
-        }
     }
     if (keyboard_in_use_ == in_use)
         return;

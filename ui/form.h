@@ -5,35 +5,35 @@
 #include "core/host.h"
 #include "core/puzzle.h"
 #include "data/catalogue_file.h"
+#include "ui/board_size.h"
 
 #include <QPoint>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
 class Announcer;
-class Caption_Button;
+class Customers_View;
 class Focus_Frame;
 class Fruit_Picture_Cache;
 class Fruit_Tile;
 class Game_Label;
-class Key_Edit;
+class Help_View;
+class Keypad_View;
+class Menu_View;
+class Message_View;
 class Panel;
 class Picture;
 class Presenter;
+class Price_List_View;
+class Result_View;
 struct Key_Command;
 struct Key_Targets;
 class QKeyEvent;
 class QTimer;
 class Stall;
 class Strip_Button;
-class Time_Bar;
-
-// The board in design pixels: the client area of the 800 × 600 window.
-constexpr int Board_Width = 794;
-constexpr int Board_Height = 573;
 
 // How the window is shown: in its own fixed window, over the whole screen,
 // or over the whole screen for a school lab, where a child's keys can neither
@@ -49,12 +49,13 @@ enum class Label_Group {
     Hint_Glyph = 3,
 };
 
-// The main window `_Form`: one Qt widget for every element of the game, at
-// the game's fixed geometry, named as the game names them. It turns what the
-// player does into the stall's operations, each through Dispatch, after
-// which the presenter brings the widgets in line with the stall. It holds no
-// rule of the game; what it keeps of its own is what only the screen has:
-// the help page, the hover guard, how long a hint stays up.
+// The main window `_Form`: the board made of views (the menu band, the
+// customers, the price list, the result bands, the keypad, the message
+// panel, the help page), each owning its widgets, named as the game names
+// them. It turns what the player does into the stall's operations, each
+// through Dispatch, after which every view shows its part of the stall. It
+// holds no rule of the game; what it keeps of its own is what only the
+// screen has: whether the help page is up, how long a hint stays up.
 class T_Form : public QWidget {
 public:
     // The tiles show the pictures `pictures` holds, which the host fills.
@@ -104,58 +105,10 @@ public:
     // --- What only the screen keeps ---
     bool Help_Shown() const { return help_shown_; }
     bool Game_Panel_Shown() const { return game_panel_shown_; }
-    bool Guarded(const Strip_Button& button) const;
     // The player uses the keyboard: the focused control shows its ring.
     bool Keyboard_In_Use() const { return keyboard_in_use_; }
     Screen_Mode Mode() const { return mode_; }
     double Zoom() const { return zoom_; }
-
-    // --- The elements ---
-    QWidget* board_ = nullptr; // holds them all, centred in the window
-    Focus_Frame* focus_frame_ = nullptr; // over them all
-    Panel* p_Game = nullptr;
-    Picture* i_AllRights = nullptr;
-    Picture* i_Graphic = nullptr;
-    Panel* p_Menu = nullptr;
-    Picture* i_Logo = nullptr;
-    Strip_Button* tb_Start = nullptr;
-    Strip_Button* tb_Warm_Play = nullptr;
-    std::array<Strip_Button*, Level_Buttons> tb_Level{};
-    Game_Label* l_Prices = nullptr;
-    Panel* p_Store = nullptr;
-    Panel* p_Customers = nullptr;
-    Panel* p_PriceList = nullptr;
-    std::array<Panel*, Most_Kinds> p_Custom{};
-    std::array<Panel*, Most_Kinds> p_Fruits{};
-    std::array<Game_Label*, Most_Kinds> l_No_Cl{};
-    std::array<std::array<Fruit_Tile*, Basket_Places>, Most_Kinds> Basket_Slots{};
-    std::array<Game_Label*, Most_Kinds> l_Cost{};
-    std::array<Fruit_Tile*, Most_Kinds> i_PL{};
-    std::array<Game_Label*, Most_Kinds> l_NFruit{};
-    std::array<Game_Label*, Most_Kinds> l_Price{};
-    std::array<Game_Label*, Most_Kinds> l_Co{};
-    Game_Label* l_Result = nullptr;
-    Panel* p_Result = nullptr;
-    Game_Label* l_Result_Most = nullptr;
-    Game_Label* l_Result_Actual = nullptr;
-    Time_Bar* pb_Time = nullptr;
-    Picture* i_Projekt = nullptr;
-    Strip_Button* tb_Help = nullptr;
-    Strip_Button* tb_Sound = nullptr;
-    Panel* _Calculator = nullptr;
-    std::array<Caption_Button*, 10> sb_Digit{}; // sb_00 … sb_09
-    Panel* p_CCalcul = nullptr;
-    Key_Edit* e_Control = nullptr;
-    Panel* _Message = nullptr;
-    Game_Label* l_Message = nullptr;
-    Caption_Button* sb_Same = nullptr;
-    Caption_Button* sb_Next = nullptr;
-    Caption_Button* SpeedButton1 = nullptr;
-    Caption_Button* sb_Close = nullptr;
-    Panel* _Help = nullptr;
-    Picture* i_Help = nullptr;
-    Announcer* announcer_ = nullptr; // over them all, seen by a screen reader only
-    QTimer* t_Game = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,18 +117,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Build_Lower_Part();
-    void Build_Menu();
-    void Build_Store();
-    void Build_Customer_Row(int n);
-    void Build_Price_Row(int n);
-    void Build_Result_Bands();
-    void Build_Keypad();
-    void Build_Message_Panel();
-    void Build_Help();
+    // The board and its views, in the order they are drawn.
+    void Build_Board(const Fruit_Picture_Cache& pictures);
     void Connect();
-    // What a screen reader calls the controls whose name never changes.
-    void Name_Controls();
     void Make_Shortcuts();
     void Set_Tab_Order();
     void Lay_Out_Board();
@@ -193,19 +137,27 @@ private:
     // Runs a price entry on `row` through Dispatch, then tells a screen
     // reader how it went.
     template <class Operation> void Enter_And_Announce(std::optional<int> row, Operation&& operation);
-    // The hover guard's index of a level button or the mode toggle; -1 for
-    // any other widget.
-    int Guard_Index(const QObject* widget) const;
 
     Stall& stall_;
     Host& host_;
     const Screen_Mode mode_;
     double zoom_ = 1.0;
     bool keyboard_in_use_ = false;
+    QWidget* board_ = nullptr;           // holds them all, centred in the window
+    Panel* game_panel_ = nullptr;
+    Focus_Frame* focus_frame_ = nullptr; // over them all
+    Announcer* announcer_ = nullptr;     // over them all, seen by a screen reader only
+    QTimer* game_timer_ = nullptr;
+    std::unique_ptr<Menu_View> menu_;
+    std::unique_ptr<Price_List_View> price_list_;
+    std::unique_ptr<Customers_View> customers_;
+    std::unique_ptr<Result_View> result_;
+    std::unique_ptr<Keypad_View> keypad_;
+    std::unique_ptr<Message_View> message_;
+    std::unique_ptr<Help_View> help_;
     std::unique_ptr<Presenter> presenter_;
     bool help_shown_ = true; // the start shows the help page first
     bool game_panel_shown_ = false;
-    std::array<bool, Level_Buttons + 1> guarded_{}; // the level buttons, then the mode toggle
     int hint_pause_ = 2500;
     int key_pressed_here_ = 0; // the last key that went down in this window
     std::optional<QPoint> framed_place_; // of the window's inside, when it was last in its frame

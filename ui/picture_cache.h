@@ -4,6 +4,7 @@
 #include "data/bitmap.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The fruit pictures read from the picture store, one for each fruit, kept
@@ -21,3 +22,9 @@ public:
 private:
     std::array<Bitmap, Fruit_Count> pictures_;
 };
+
+class Fruit_Tile;
+
+// Shows `fruit` on `tile` from `pictures`. An empty slot keeps its picture,
+// hidden; a tile that shows its fruit already is not painted again.
+void Show_Fruit(Fruit_Tile& tile, std::optional<int> fruit, const Fruit_Picture_Cache& pictures);

@@ -34,17 +34,17 @@ TEST_F(Accessible_Names, Every_Control_Has_Its_Role_And_A_Polish_Name)
         const char* name;
     };
     const Control controls[] = {
-        {window->tb_Start, QAccessible::CheckBox, "Początek gry"},
-        {window->tb_Warm_Play, QAccessible::CheckBox, "Tryb gry: rozgrzewka"},
-        {window->tb_Level[0], QAccessible::RadioButton, "Poziom 1"},
-        {window->tb_Level[6], QAccessible::RadioButton, "Poziom 7"},
-        {window->tb_Sound, QAccessible::CheckBox, "Wyłącz dźwięki"},
-        {window->tb_Help, QAccessible::Button, "Zasady gry"},
-        {window->sb_Digit[7], QAccessible::Button, "7"},
-        {window->sb_Next, QAccessible::Button, "Następny poziom"},
-        {window->l_Result, QAccessible::StaticText, "?"},
-        {window->pb_Time, QAccessible::ProgressBar, "Zegar gry"},
-        {window->i_Logo, QAccessible::Graphic, "Kramikon"},
+        {Strip("tb_Start"), QAccessible::CheckBox, "Początek gry"},
+        {Strip("tb_Warm_Play"), QAccessible::CheckBox, "Tryb gry: rozgrzewka"},
+        {Strip("tb_Level_0"), QAccessible::RadioButton, "Poziom 1"},
+        {Strip("tb_Level_6"), QAccessible::RadioButton, "Poziom 7"},
+        {Strip("tb_Sound"), QAccessible::CheckBox, "Wyłącz dźwięki"},
+        {Strip("tb_Help"), QAccessible::Button, "Zasady gry"},
+        {Caption("sb_07"), QAccessible::Button, "7"},
+        {Caption("sb_Next"), QAccessible::Button, "Następny poziom"},
+        {Label("l_Result"), QAccessible::StaticText, "?"},
+        {Find<Time_Bar>(*window, "pb_Time"), QAccessible::ProgressBar, "Zegar gry"},
+        {Find<Picture>(*window, "i_Logo"), QAccessible::Graphic, "Kramikon"},
     };
     for (const Control& control : controls) {
         SCOPED_TRACE(control.name);
@@ -54,10 +54,10 @@ TEST_F(Accessible_Names, Every_Control_Has_Its_Role_And_A_Polish_Name)
     // The start toggle is named by what it does now; the mode by the mode.
     Click("tb_Warm_Play");
     Click("tb_Start");
-    EXPECT_EQ(Name(window->tb_Start), "Rezygnuję z kontynuacji tej gry");
-    EXPECT_EQ(Name(window->tb_Warm_Play), "Tryb gry: rozgrywka");
-    EXPECT_EQ(Name(window->pb_Time), "Pozostały czas: 3 min 0 s");
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(window->tb_Start)->state().checked);
+    EXPECT_EQ(Name(Strip("tb_Start")), "Rezygnuję z kontynuacji tej gry");
+    EXPECT_EQ(Name(Strip("tb_Warm_Play")), "Tryb gry: rozgrywka");
+    EXPECT_EQ(Name(Find<Time_Bar>(*window, "pb_Time")), "Pozostały czas: 3 min 0 s");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Strip("tb_Start"))->state().checked);
 }
 
 TEST_F(Accessible_Names, Baskets_Read_As_Lines_And_Price_Rows_By_Their_Fruit_And_State)
@@ -71,19 +71,19 @@ TEST_F(Accessible_Names, Baskets_Read_As_Lines_And_Price_Rows_By_Their_Fruit_And
     const Puzzle& puzzle = stall.Board();
     ASSERT_EQ(puzzle.F_Count, 3);
     auto bought = [&](int kind, int count) { return Fruit_Count_Text(puzzle.Fruit(kind), count); };
-    EXPECT_EQ(Name(window->l_Cost[2]), "Klient 3: " + bought(1, 1) + ", " + bought(2, 2) + ", razem " +
+    EXPECT_EQ(Name(Label("l_Cost_2")), "Klient 3: " + bought(1, 1) + ", " + bought(2, 2) + ", razem " +
                                            Money_Text(puzzle.Total(2)));
-    EXPECT_EQ(Name(window->i_PL[2]), Fruit_Name(puzzle.Fruit(2)));
-    EXPECT_EQ(Name(window->Basket_Slots[2][2]), Fruit_Name(puzzle.Fruit(2)));
-    EXPECT_EQ(Name(window->l_Price[0]), Price_Of(puzzle.Fruit(0)) + ": nieznana");
+    EXPECT_EQ(Name(Find<Fruit_Tile>(*window, "i_PL_02")), Fruit_Name(puzzle.Fruit(2)));
+    EXPECT_EQ(Name(Find<Fruit_Tile>(*window, "i_43")), Fruit_Name(puzzle.Fruit(2)));
+    EXPECT_EQ(Name(Label("l_Price_00")), Price_Of(puzzle.Fruit(0)) + ": nieznana");
 
     const int right = puzzle.Prices[0] / 10;
     window->Dispatch([&] { stall.Enter_Price(0, right == 9 ? 8 : right + 1); });
-    EXPECT_EQ(Name(window->l_Price[0]), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.Prices[0] + (right == 9 ? -10 : 10)) + ", niewłaściwa");
+    EXPECT_EQ(Name(Label("l_Price_00")), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.Prices[0] + (right == 9 ? -10 : 10)) + ", niewłaściwa");
     window->Dispatch([&] { stall.Enter_Price(0, right); });
-    EXPECT_EQ(Name(window->l_Price[0]), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.Prices[0]) + ", właściwa");
-    EXPECT_EQ(Name(window->l_Result), "To jest właściwa cena");
-    EXPECT_EQ(Name(window->pb_Time), "Zagadka 2 z 2");
+    EXPECT_EQ(Name(Label("l_Price_00")), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.Prices[0]) + ", właściwa");
+    EXPECT_EQ(Name(Label("l_Result")), "To jest właściwa cena");
+    EXPECT_EQ(Name(Find<Time_Bar>(*window, "pb_Time")), "Zagadka 2 z 2");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/random.h"
+#include "tests/ui/find_widget.h"
 #include "core/stall.h"
 #include "data/folders.h"
 #include "tests/support/game_folder.h"
@@ -80,7 +81,7 @@ TEST_F(Error_Box, The_Board_Behind_It_Shows_The_Moment_Of_The_Error)
         // The failed game has cleared the board and let go of the start toggle.
         EXPECT_TRUE(Widget("i_01")->isHidden());
         EXPECT_TRUE(Widget("i_PL_00")->isHidden());
-        EXPECT_FALSE(window.tb_Start->isChecked());
+        EXPECT_FALSE(Find<Strip_Button>(window, "tb_Start")->isChecked());
     });
     Click("tb_Start");
     EXPECT_TRUE(looked);

@@ -1,5 +1,6 @@
 // The board scaled to a full screen, and the school lab's kiosk.
 #include "tests/ui/window_fixture.h"
+#include "tests/ui/find_widget.h"
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
@@ -62,14 +63,14 @@ TEST_F(Screen_Modes, A_Full_Screen_Scales_The_Board_By_The_Largest_Factor_That_F
         for (int wait = 0; wait < 100 && window->size() != c.screen; ++wait)
             QTest::qWait(10);
         EXPECT_DOUBLE_EQ(window->Zoom(), c.zoom);
-        EXPECT_EQ(window->board_->geometry(), c.board);
-        EXPECT_EQ(window->p_Game->size(), c.board.size());
+        EXPECT_EQ(Find<QWidget>(*window, "board")->geometry(), c.board);
+        EXPECT_EQ(Find<Panel>(*window, "p_Game")->size(), c.board.size());
         // Every widget at its design place times the zoom, fonts and tiles too.
-        EXPECT_EQ(window->tb_Level[6]->geometry(), Zoomed(QRect(744, 0, 50, 63), c.zoom));
-        EXPECT_EQ(window->l_Result->geometry(), Zoomed(QRect(0, 263, 794, 28), c.zoom));
-        EXPECT_EQ(window->l_Price[1]->font().pixelSize(), qRound(15 * c.zoom));
+        EXPECT_EQ(Find<Strip_Button>(*window, "tb_Level_6")->geometry(), Zoomed(QRect(744, 0, 50, 63), c.zoom));
+        EXPECT_EQ(Find<Game_Label>(*window, "l_Result")->geometry(), Zoomed(QRect(0, 263, 794, 28), c.zoom));
+        EXPECT_EQ(Find<Game_Label>(*window, "l_Price_01")->font().pixelSize(), qRound(15 * c.zoom));
         window->Dispatch([&] { stall.Toggle_Start(); });
-        const QImage tile = window->i_PL[0]->grab().toImage();
+        const QImage tile = Find<Fruit_Tile>(*window, "i_PL_00")->grab().toImage();
         EXPECT_EQ(tile.size(), Zoomed(QRect(5, 14, 36, 36), c.zoom).size());
         EXPECT_EQ(tile.pixel(tile.width() / 2, tile.height() / 2), Fruit_Colour(stall.Board().Fruit(0)));
         // The border around the board is the window's colour.
@@ -130,12 +131,13 @@ TEST_F(Screen_Modes, In_A_Kiosk_The_End_Of_The_Game_Is_The_Choice_Of_A_Level)
         window->t_GameTimer();
     }
     ASSERT_EQ(stall.Message_Shown(), Message::Level_Done);
-    EXPECT_FALSE(window->sb_Close->accessibleDescription().isEmpty()) << "read as what it does here";
+    EXPECT_FALSE(Find<Caption_Button>(*window, "sb_Close")->accessibleDescription().isEmpty())
+        << "read as what it does here";
     window->Control_Game(Choice::End_Game);
     EXPECT_EQ(host.closes, 0);
     EXPECT_FALSE(stall.Game_On());
     EXPECT_EQ(stall.Message_Shown(), Message::None);
-    EXPECT_TRUE(window->tb_Start->isEnabled()) << "a level to choose and start";
+    EXPECT_TRUE(Find<Strip_Button>(*window, "tb_Start")->isEnabled()) << "a level to choose and start";
 }
 
 TEST_F(Screen_Modes, A_Window_Closes_Whenever_Asked)

@@ -18,8 +18,9 @@ class Key_Rules : public Keys_Fixture {
 protected:
     std::vector<Strip_Button*> Choices() const
     {
-        std::vector<Strip_Button*> choices{window->tb_Warm_Play};
-        choices.insert(choices.end(), window->tb_Level.begin(), window->tb_Level.end());
+        std::vector<Strip_Button*> choices{Strip("tb_Warm_Play")};
+        const std::vector<Strip_Button*> levels = Find_All<Strip_Button>(*window, "tb_Level_", Level_Buttons);
+        choices.insert(choices.end(), levels.begin(), levels.end());
         return choices;
     }
     void Play_Level_12_Out_Then_The_Riddles()
@@ -65,7 +66,7 @@ TEST_F(Key_Rules, During_A_Game_No_Key_Changes_The_Mode_Or_Level)
                 reached.insert(Focus());
             }
         }
-        EXPECT_EQ(reached.count(window->tb_Start), 0u) << "a Space there would give the game up";
+        EXPECT_EQ(reached.count(Strip("tb_Start")), 0u) << "a Space there would give the game up";
         for (Strip_Button* choice : Choices()) {
             EXPECT_EQ(reached.count(choice), 0u) << choice->objectName().toStdString();
             // Inert even when a key reaches it some other way, and read so.
@@ -100,20 +101,20 @@ TEST_F(Key_Rules, The_Help_Page_Takes_The_Keys_While_It_Is_Up)
 {
     Key(Qt::Key_Escape);
     Key(Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(Focus(), window->l_Price[0]);
+    ASSERT_EQ(Focus(), Label("l_Price_00"));
     Key(Qt::Key_F1);
     ASSERT_TRUE(window->Help_Shown());
-    EXPECT_EQ(Focus(), window->_Help);
+    EXPECT_EQ(Focus(), Find<Panel>(*window, "_Help"));
     for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Down}) {
         Key(key);
-        EXPECT_EQ(Focus(), window->_Help);
+        EXPECT_EQ(Focus(), Find<Panel>(*window, "_Help"));
     }
     for (int digit = 1; digit <= 9; ++digit)
         Key(static_cast<Qt::Key>(Qt::Key_0 + digit));
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_FALSE(stall.Row(0).entered) << "no price typed under the page";
     EXPECT_TRUE(stall.Game_On()) << "no game given up under the page";
-    EXPECT_TRUE(window->p_Game->isHidden()) << "nothing under the page to read";
+    EXPECT_TRUE(Find<Panel>(*window, "p_Game")->isHidden()) << "nothing under the page to read";
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (dynamic_cast<Focus_Frame*>(widget) != nullptr) {
             EXPECT_FALSE(widget->isVisible()) << "no ring over the page's edges";
@@ -121,7 +122,7 @@ TEST_F(Key_Rules, The_Help_Page_Takes_The_Keys_While_It_Is_Up)
     }
     Key(Qt::Key_Return);
     EXPECT_FALSE(window->Help_Shown());
-    EXPECT_EQ(Focus(), window->l_Price[0]) << "back where the child was";
+    EXPECT_EQ(Focus(), Label("l_Price_00")) << "back where the child was";
     EXPECT_FALSE(stall.Row(0).entered);
 }
 
@@ -132,14 +133,14 @@ TEST_F(Key_Rules, Keys_Of_Another_Window_Never_Reach_The_Game)
     box.show();
     box.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-    QTest::keyClick(window->_Help, Qt::Key_Return);
+    QTest::keyClick(Find<Panel>(*window, "_Help"), Qt::Key_Return);
     EXPECT_TRUE(window->Help_Shown()) << "a key meant for the box";
     box.close();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     // A Return held down on the box that closed repeats into the window.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), true);
-    QApplication::sendEvent(window->_Help, &repeat);
+    QApplication::sendEvent(Find<Panel>(*window, "_Help"), &repeat);
     EXPECT_TRUE(window->Help_Shown());
     Key(Qt::Key_Return);
     EXPECT_FALSE(window->Help_Shown());
@@ -148,20 +149,20 @@ TEST_F(Key_Rules, Keys_Of_Another_Window_Never_Reach_The_Game)
 TEST_F(Key_Rules, The_Focus_Goes_Where_The_Child_Goes_Next)
 {
     Key(Qt::Key_Escape);
-    EXPECT_EQ(Focus(), window->tb_Start) << "the help page closed at the start";
+    EXPECT_EQ(Focus(), Strip("tb_Start")) << "the help page closed at the start";
     window->tb_Warm_PlayClick();
     Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Focus(), window->l_Price[0]);
+    EXPECT_EQ(Focus(), Label("l_Price_00"));
     for (int tick = 0; tick <= Time_Limit; ++tick)
         window->t_GameTimer();
     ASSERT_EQ(stall.Message_Shown(), Message::Time_Over);
-    EXPECT_EQ(Focus(), window->sb_Same) << "the panel that came up, read as it opens";
+    EXPECT_EQ(Focus(), Caption("sb_Same")) << "the panel that came up, read as it opens";
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
-    ASSERT_EQ(Focus(), window->SpeedButton1);
+    ASSERT_EQ(Focus(), Caption("SpeedButton1"));
     Key(Qt::Key_Space);
     ASSERT_FALSE(stall.Game_On());
-    EXPECT_EQ(Focus(), window->tb_Level[static_cast<std::size_t>(stall.Game().B_Level)]);
+    EXPECT_EQ(Focus(), Strip(Nth("tb_Level_", stall.Game().B_Level)));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
             EXPECT_FALSE(Widget("_Calculator")->isHidden());
             Click("sb_0" + std::to_string(digit));
             EXPECT_TRUE(Widget("_Calculator")->isHidden());
-            if (window->l_Result->text() != "To nie jest właściwa cena")
+            if (Label("l_Result")->text() != "To nie jest właściwa cena")
                 return digit;
         }
         ADD_FAILURE() << "no digit fits row " << row;
@@ -43,7 +43,7 @@ TEST_F(Play_Test, A_Warm_Up_Level_Played_By_Guessing)
         ASSERT_FALSE(Widget("i_01")->isHidden());
         for (int row = 0; row < stall.Board().F_Count; ++row) {
             int digit = Guess_Row(row);
-            EXPECT_EQ(window->l_Price[static_cast<std::size_t>(row)]->text().toStdString(),
+            EXPECT_EQ(Label(Nth("l_Price_", row, 2))->text().toStdString(),
                       std::to_string(digit) + ",00 zł");
         }
         ASSERT_EQ(stall.Game().State, Game_State::Solved);
@@ -57,7 +57,7 @@ TEST_F(Play_Test, A_Warm_Up_Level_Played_By_Guessing)
 
     Click("SpeedButton1");
     EXPECT_TRUE(Widget("_Message")->isHidden());
-    EXPECT_FALSE(window->tb_Start->isChecked());
+    EXPECT_FALSE(Strip("tb_Start")->isChecked());
 }
 
 TEST_F(Play_Test, The_Keypad_Takes_The_Digit_Keys_Of_The_Main_Row_And_Of_The_Numeric_Pad)
@@ -76,7 +76,7 @@ TEST_F(Play_Test, The_Keypad_Takes_The_Digit_Keys_Of_The_Main_Row_And_Of_The_Num
     QTest::keyClick(Widget("e_Control"), static_cast<Qt::Key>(Qt::Key_0 + right));
     EXPECT_TRUE(Widget("_Calculator")->isHidden());
     EXPECT_FALSE(edit->hasFocus());
-    EXPECT_EQ(window->l_Price[0]->text(), QString::number(right) + ",00 zł");
+    EXPECT_EQ(Label("l_Price_00")->text(), QString::number(right) + ",00 zł");
     EXPECT_TRUE(stall.Row(0).found);
 }
 
@@ -123,7 +123,7 @@ TEST(Splash, The_Game_Panel_Appears_Exactly_When_The_Splash_Closes)
     for (int tick = 1; tick < 127; ++tick) {
         splash.t_UETimer();
         ASSERT_TRUE(splash.isVisible()) << tick;
-        ASSERT_TRUE(window.p_Game->isHidden()) << tick;
+        ASSERT_TRUE(Find<Panel>(window, "p_Game")->isHidden()) << tick;
     }
     EXPECT_EQ(splash.Fade().Opacity(), 3);
     splash.t_UETimer();
@@ -132,7 +132,7 @@ TEST(Splash, The_Game_Panel_Appears_Exactly_When_The_Splash_Closes)
     // Under the help page, which the start shows, until that closes.
     EXPECT_TRUE(window.Game_Panel_Shown());
     window.p_Help_Click();
-    EXPECT_FALSE(window.p_Game->isHidden());
+    EXPECT_FALSE(Find<Panel>(window, "p_Game")->isHidden());
     splash.t_UETimer();
     EXPECT_EQ(splash.Fade().Opacity(), 1);
 }

@@ -27,7 +27,7 @@ TEST_F(Speech, Each_Price_Entered_Is_Said_Right_Or_Wrong_And_The_Solved_Puzzle_W
     Key(Qt::Key_N, Qt::ControlModifier);
     const int wrong = Right_Digit(0) == 9 ? 8 : Right_Digit(0) + 1;
     Digit(wrong);
-    EXPECT_EQ(Said(), window->l_Price[0]->accessibleName());
+    EXPECT_EQ(Said(), Label("l_Price_00")->accessibleName());
     EXPECT_TRUE(Said().endsWith(QString::number(wrong) + QStringLiteral(",00 zł, niewłaściwa"))) << Said().toStdString();
     // The same wrong price again is said again.
     announcer->hide();
@@ -38,7 +38,7 @@ TEST_F(Speech, Each_Price_Entered_Is_Said_Right_Or_Wrong_And_The_Solved_Puzzle_W
     EXPECT_TRUE(Said().endsWith(QString::number(Right_Digit(0)) + QStringLiteral(",00 zł, właściwa")))
         << Said().toStdString();
     // By the keypad as by a digit on the row; the last price says the puzzle is solved.
-    ASSERT_EQ(QApplication::focusWidget(), window->l_Price[1]);
+    ASSERT_EQ(QApplication::focusWidget(), Label("l_Price_01"));
     Key(Qt::Key_Return);
     ASSERT_EQ(stall.Keypad_Row(), 1);
     Digit(Right_Digit(1));
@@ -48,7 +48,7 @@ TEST_F(Speech, Each_Price_Entered_Is_Said_Right_Or_Wrong_And_The_Solved_Puzzle_W
 TEST_F(Speech, The_Rules_Page_Is_Read_In_Four_Sections_With_The_Level_Files_Threshold)
 {
     ASSERT_TRUE(window->Help_Shown());
-    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window->_Help);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Find<Panel>(*window, "_Help"));
     QStringList sections;
     for (int i = 0; i < page->childCount(); ++i) {
         if (page->child(i)->role() == QAccessible::StaticText)
@@ -58,7 +58,7 @@ TEST_F(Speech, The_Rules_Page_Is_Read_In_Four_Sections_With_The_Level_Files_Thre
     for (int n = 0; n < 4; ++n)
         EXPECT_TRUE(sections[n].contains(QString::number(n + 1) + QStringLiteral(". "))) << sections[n].toStdString();
     EXPECT_TRUE(sections[3].contains(QStringLiteral("więcej niż 20 punktów"))) << "B.eq of the fixture says 20";
-    EXPECT_EQ(QApplication::focusWidget(), window->_Help) << "read as it opens";
+    EXPECT_EQ(QApplication::focusWidget(), Find<Panel>(*window, "_Help")) << "read as it opens";
 }
 
 TEST_F(Speech, The_Locked_Riddles_Say_What_Opens_Them)
@@ -68,12 +68,12 @@ TEST_F(Speech, The_Locked_Riddles_Say_What_Opens_Them)
     window->Level_Click(6);
     ASSERT_FALSE(stall.Start_Allowed());
     const QString why = QStringLiteral("Zagadki kupca otworzą się, gdy zdobędziesz w jednej grze więcej niż 20 punktów.");
-    EXPECT_EQ(window->tb_Start->accessibleDescription(), why);
-    EXPECT_EQ(window->tb_Start->toolTip(), why);
-    EXPECT_EQ(window->tb_Level[6]->accessibleDescription(), why);
+    EXPECT_EQ(Strip("tb_Start")->accessibleDescription(), why);
+    EXPECT_EQ(Strip("tb_Start")->toolTip(), why);
+    EXPECT_EQ(Strip("tb_Level_6")->accessibleDescription(), why);
     window->Level_Click(0);
-    EXPECT_TRUE(window->tb_Start->accessibleDescription().isEmpty());
-    EXPECT_EQ(window->tb_Start->toolTip(), QStringLiteral("Początek gry"));
+    EXPECT_TRUE(Strip("tb_Start")->accessibleDescription().isEmpty());
+    EXPECT_EQ(Strip("tb_Start")->toolTip(), QStringLiteral("Początek gry"));
 }
 
 } // namespace

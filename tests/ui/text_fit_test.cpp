@@ -69,27 +69,28 @@ TEST_F(Text_Fit, The_Longest_Text_Of_Every_Label_Shows_Whole)
         QString text; // empty: the label's own
         std::vector<Game_Label*> labels;
     };
-    const std::vector<Game_Label*> score_lines{window->l_Result_Most, window->l_Result_Actual};
+    const std::vector<Game_Label*> score_lines{Label("l_Result_Most"),
+                                               Label("l_Result_Actual")};
     std::vector<Longest_Text> cases{
         {Best_Score_Text(128), score_lines},
         {Current_Score_Text(1024), score_lines},
         {Best_Score_Text(2048), score_lines},
-        {Result_Text(Result_Line::Riddle_Solved), {window->l_Result}},
-        {Result_Text(Result_Line::Riddles_Done), {window->l_Result}},
-        {Message_Text(Message::Level_Done), {window->l_Message}},
-        {Message_Text(Message::Time_Over), {window->l_Message}},
-        {QString(), {window->l_Prices}},
-        {QString(), {window->l_No_Cl[0], window->l_No_Cl[1], window->l_No_Cl[2]}},
-        {QString(), {window->l_Co[0], window->l_Co[1], window->l_Co[2]}},
+        {Result_Text(Result_Line::Riddle_Solved), {Label("l_Result")}},
+        {Result_Text(Result_Line::Riddles_Done), {Label("l_Result")}},
+        {Message_Text(Message::Level_Done), {Label("l_Message")}},
+        {Message_Text(Message::Time_Over), {Label("l_Message")}},
+        {QString(), {Label("l_Prices")}},
+        {QString(), Find_All<Game_Label>(*window, "l_No_Cl_", Most_Kinds)},
+        {QString(), Find_All<Game_Label>(*window, "l_Co_", Most_Kinds)},
         // Eight of the dearest fruit at its dearest rounded price.
-        {"razem: " + Money_Text(8 * 90), {window->l_Cost[0], window->l_Cost[1], window->l_Cost[2]}},
-        {Money_Text(90), {window->l_Price[0], window->l_Price[1], window->l_Price[2]}},
+        {"razem: " + Money_Text(8 * 90), Find_All<Game_Label>(*window, "l_Cost_", Most_Kinds)},
+        {Money_Text(90), Find_All<Game_Label>(*window, "l_Price_", Most_Kinds, 2)},
     };
     for (int fruit = 0; fruit < 12; ++fruit)
-        cases.push_back({Article(fruit), {window->l_NFruit[0], window->l_NFruit[1], window->l_NFruit[2]}});
-    window->p_Result->show();
-    window->_Message->move(338, 310);
-    window->_Message->show();
+        cases.push_back({Article(fruit), Find_All<Game_Label>(*window, "l_NFruit_", Most_Kinds, 2)});
+    Find<Panel>(*window, "p_Result")->show();
+    Find<Panel>(*window, "_Message")->move(338, 310);
+    Find<Panel>(*window, "_Message")->show();
     for (const Longest_Text& longest : cases) {
         for (Game_Label* label : longest.labels) {
             if (!longest.text.isEmpty())
@@ -103,8 +104,9 @@ TEST_F(Text_Fit, The_Longest_Text_Of_Every_Label_Shows_Whole)
 TEST_F(Text_Fit, Every_Button_And_Panel_Caption_Fits)
 {
     int captions = 0;
-    std::vector<Caption_Button*> buttons(window->sb_Digit.begin(), window->sb_Digit.end());
-    buttons.insert(buttons.end(), {window->sb_Same, window->sb_Next, window->SpeedButton1, window->sb_Close});
+    std::vector<Caption_Button*> buttons = Find_All<Caption_Button>(*window, "sb_0", 10);
+    for (const char* choice : {"sb_Same", "sb_Next", "SpeedButton1", "sb_Close"})
+        buttons.push_back(Caption(choice));
     for (const Caption_Button* button : buttons) {
         SCOPED_TRACE(button->objectName().toStdString());
         const QFontMetrics metrics(button->font());
@@ -133,21 +135,21 @@ TEST_F(Text_Fit, A_Label_Grows_Away_From_Its_Alignment)
     Open_Game_Panel();
     // A score line grows to the right, a price (aligned right) to the left;
     // a label given its text out of view grows as it comes into view.
-    window->p_Result->show();
-    window->l_Result_Most->Show_Text(QString(30, 'W'));
-    window->l_Price[0]->Show_Text("WWWWWWWW");
-    ASSERT_TRUE(window->l_Price[0]->isHidden());
-    window->l_Price[0]->show();
-    QRect score = window->l_Result_Most->geometry();
+    Find<Panel>(*window, "p_Result")->show();
+    Label("l_Result_Most")->Show_Text(QString(30, 'W'));
+    Label("l_Price_00")->Show_Text("WWWWWWWW");
+    ASSERT_TRUE(Label("l_Price_00")->isHidden());
+    Label("l_Price_00")->show();
+    QRect score = Label("l_Result_Most")->geometry();
     EXPECT_EQ(score.topLeft(), QPoint(20, 6));
     EXPECT_GT(score.width(), 271);
-    QRect price = window->l_Price[0]->geometry();
+    QRect price = Label("l_Price_00")->geometry();
     EXPECT_EQ(price.right(), 214 + 62 - 1);
     EXPECT_LT(price.left(), 214);
 
     // Short again: back to the design place.
-    window->l_Result_Most->Show_Text("0");
-    EXPECT_EQ(window->l_Result_Most->geometry(), QRect(20, 6, 271, 18));
+    Label("l_Result_Most")->Show_Text("0");
+    EXPECT_EQ(Label("l_Result_Most")->geometry(), QRect(20, 6, 271, 18));
 }
 
 } // namespace

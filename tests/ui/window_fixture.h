@@ -5,7 +5,10 @@
 #include "data/folders.h"
 #include "tests/core/fake_host.h"
 #include "tests/support/game_folder.h"
+#include "tests/ui/find_widget.h"
 #include "ui/form.h"
+#include "ui/game_buttons.h"
+#include "ui/game_label.h"
 #include "ui/picture_cache.h"
 #include "ui/start_up.h"
 
@@ -32,6 +35,10 @@ protected:
     // The game panel as the splash leaves it, with the help page closed.
     void Open_Game_Panel();
     QWidget* Widget(const std::string& name);
+    // The board's labels and buttons by their object names.
+    Game_Label* Label(const QString& name) const { return Find<Game_Label>(*window, name); }
+    Strip_Button* Strip(const QString& name) const { return Find<Strip_Button>(*window, name); }
+    Caption_Button* Caption(const QString& name) const { return Find<Caption_Button>(*window, name); }
     void Click(const std::string& name);
 
     Game_Folder folder;

@@ -106,7 +106,7 @@ TEST_F(Window_Test, Mode_And_Level_Buttons_Show_The_Choice_And_The_Result_Panel_
     Open_Game_Panel();
     Click("tb_Warm_Play");
     EXPECT_EQ(stall.Game().T_Level, 7);
-    EXPECT_TRUE(window->tb_Warm_Play->isChecked());
+    EXPECT_TRUE(Strip("tb_Warm_Play")->isChecked());
     EXPECT_FALSE(Widget("p_Result")->isHidden());
     EXPECT_EQ(Widget("p_Result")->y(), 291);
     EXPECT_EQ(Widget("pb_Time")->y(), 324);
@@ -126,22 +126,22 @@ TEST_F(Window_Test, Mode_And_Level_Buttons_Show_The_Choice_And_The_Result_Panel_
 TEST_F(Window_Test, Hints_Follow_The_Game)
 {
     Open_Game_Panel();
-    EXPECT_EQ(window->tb_Warm_Play->toolTip(), "Przejdź do ROZGRYWKI");
-    EXPECT_EQ(window->tb_Start->toolTip(), "Początek gry");
+    EXPECT_EQ(Strip("tb_Warm_Play")->toolTip(), "Przejdź do ROZGRYWKI");
+    EXPECT_EQ(Strip("tb_Start")->toolTip(), "Początek gry");
     Click("tb_Start");
-    EXPECT_EQ(window->tb_Warm_Play->toolTip(), "Trwa ROZGRZEWKA");
-    EXPECT_EQ(window->tb_Start->toolTip(), "Rezygnuję z kontynuacji tej gry");
+    EXPECT_EQ(Strip("tb_Warm_Play")->toolTip(), "Trwa ROZGRZEWKA");
+    EXPECT_EQ(Strip("tb_Start")->toolTip(), "Rezygnuję z kontynuacji tej gry");
     Click("tb_Start");
-    EXPECT_EQ(window->tb_Start->toolTip(), "Następna gra");
+    EXPECT_EQ(Strip("tb_Start")->toolTip(), "Następna gra");
     Click("tb_Warm_Play");
     Click("tb_Start");
-    EXPECT_EQ(window->tb_Warm_Play->toolTip(), "Trwa ROZGRYWKA");
+    EXPECT_EQ(Strip("tb_Warm_Play")->toolTip(), "Trwa ROZGRYWKA");
     // While a solved puzzle waits, the way to the other mode is offered.
     for (int row = 0; row < stall.Board().F_Count; ++row)
         window->Dispatch([&] { stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10); });
-    EXPECT_EQ(window->tb_Warm_Play->toolTip(), "Przejdź do ROZGRZEWKI");
-    EXPECT_EQ(window->tb_Level[2]->toolTip(), "3. poziom gry");
-    EXPECT_EQ(window->i_Projekt->toolTip(), Credit_Text());
+    EXPECT_EQ(Strip("tb_Warm_Play")->toolTip(), "Przejdź do ROZGRZEWKI");
+    EXPECT_EQ(Strip("tb_Level_2")->toolTip(), "3. poziom gry");
+    EXPECT_EQ(Find<Picture>(*window, "i_Projekt")->toolTip(), Credit_Text());
 }
 
 TEST_F(Window_Test, The_Riddle_Level_Locks_Its_Buttons_Until_Merchant_Status)
@@ -149,11 +149,11 @@ TEST_F(Window_Test, The_Riddle_Level_Locks_Its_Buttons_Until_Merchant_Status)
     Open_Game_Panel();
     Click("tb_Warm_Play");
     Click("tb_Level_6");
-    EXPECT_FALSE(window->tb_Start->isEnabled());
-    EXPECT_FALSE(window->sb_Next->isEnabled());
+    EXPECT_FALSE(Strip("tb_Start")->isEnabled());
+    EXPECT_FALSE(Caption("sb_Next")->isEnabled());
     Click("tb_Level_5");
-    EXPECT_TRUE(window->tb_Start->isEnabled());
-    EXPECT_TRUE(window->sb_Next->isEnabled());
+    EXPECT_TRUE(Strip("tb_Start")->isEnabled());
+    EXPECT_TRUE(Caption("sb_Next")->isEnabled());
 }
 
 TEST_F(Window_Test, A_Puzzle_Shows_Its_Tiles_Articles_Totals_And_Empty_White_Prices)
@@ -165,22 +165,22 @@ TEST_F(Window_Test, A_Puzzle_Shows_Its_Tiles_Articles_Totals_And_Empty_White_Pri
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         const bool shown = row < 2;
-        EXPECT_EQ(window->i_PL[static_cast<std::size_t>(row)]->isHidden(), !shown);
-        EXPECT_EQ(window->l_Price[static_cast<std::size_t>(row)]->isHidden(), !shown);
-        EXPECT_EQ(window->l_Cost[static_cast<std::size_t>(row)]->isHidden(), !shown);
-        EXPECT_TRUE(window->l_Co[static_cast<std::size_t>(row)]->isHidden());
+        EXPECT_EQ(Find<Fruit_Tile>(*window, Nth("i_PL_", row, 2))->isHidden(), !shown);
+        EXPECT_EQ(Label(Nth("l_Price_", row, 2))->isHidden(), !shown);
+        EXPECT_EQ(Label(Nth("l_Cost_", row))->isHidden(), !shown);
+        EXPECT_TRUE(Label(Nth("l_Co_", row))->isHidden());
         if (!shown)
             continue;
-        EXPECT_EQ(window->l_NFruit[static_cast<std::size_t>(row)]->text(), Article(puzzle.Fruit(row)));
-        EXPECT_EQ(window->l_Cost[static_cast<std::size_t>(row)]->text(), "razem: " + Money_Text(puzzle.Total(row)));
-        EXPECT_EQ(window->l_Price[static_cast<std::size_t>(row)]->text(), "");
-        EXPECT_EQ(Background(window->l_Price[static_cast<std::size_t>(row)]), 0xFFFFFFFFu);
-        EXPECT_EQ(window->i_PL[static_cast<std::size_t>(row)]->Fruit(), puzzle.Fruit(row));
+        EXPECT_EQ(Label(Nth("l_NFruit_", row, 2))->text(), Article(puzzle.Fruit(row)));
+        EXPECT_EQ(Label(Nth("l_Cost_", row))->text(), "razem: " + Money_Text(puzzle.Total(row)));
+        EXPECT_EQ(Label(Nth("l_Price_", row, 2))->text(), "");
+        EXPECT_EQ(Background(Label(Nth("l_Price_", row, 2))), 0xFFFFFFFFu);
+        EXPECT_EQ(Find<Fruit_Tile>(*window, Nth("i_PL_", row, 2))->Fruit(), puzzle.Fruit(row));
     }
     // Customer 1 of the two-kind line bought one piece of the first fruit.
     EXPECT_FALSE(Widget("i_01")->isHidden());
     EXPECT_TRUE(Widget("i_02")->isHidden());
-    EXPECT_EQ(window->Basket_Slots[0][0]->grab().toImage().pixel(18, 18), Fruit_Colour(puzzle.Fruit(0)));
+    EXPECT_EQ(Find<Fruit_Tile>(*window, "i_01")->grab().toImage().pixel(18, 18), Fruit_Colour(puzzle.Fruit(0)));
 }
 
 // The tile of a slot, found by its object name.
@@ -294,12 +294,12 @@ TEST_F(Window_Test, Prices_Show_Right_In_Green_And_Wrong_In_Red_Struck_Out)
     const int right = stall.Board().Prices[0] / 10;
     Click("l_Price_00");
     EXPECT_EQ(Widget("_Calculator")->pos(), QPoint(605, 74));
-    EXPECT_EQ(window->l_Result->text(), "?");
+    EXPECT_EQ(Label("l_Result")->text(), "?");
     Click("sb_0" + std::to_string(right == 9 ? 8 : right + 1));
-    Game_Label* price = window->l_Price[0];
+    Game_Label* price = Label("l_Price_00");
     EXPECT_EQ(price->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_TRUE(price->font().strikeOut());
-    EXPECT_EQ(window->l_Result->text(), "To nie jest właściwa cena");
+    EXPECT_EQ(Label("l_Result")->text(), "To nie jest właściwa cena");
 
     Click("l_Price_00");
     EXPECT_EQ(price->text(), "");
@@ -308,7 +308,7 @@ TEST_F(Window_Test, Prices_Show_Right_In_Green_And_Wrong_In_Red_Struck_Out)
     EXPECT_EQ(price->text(), QString::number(right) + ",00 zł");
     EXPECT_EQ(price->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(Background(price), 0xFFD9F2DFu);
-    EXPECT_EQ(window->l_Result->text(), "To jest właściwa cena");
+    EXPECT_EQ(Label("l_Result")->text(), "To jest właściwa cena");
 
     Click("i_PL_01");
     EXPECT_EQ(Widget("_Calculator")->pos(), QPoint(605, 134));
@@ -323,12 +323,12 @@ TEST_F(Window_Test, The_End_Of_Time_Brings_The_Message_Panel_And_The_Prices)
         window->t_GameTimer();
     EXPECT_FALSE(Widget("_Message")->isHidden());
     EXPECT_EQ(Widget("_Message")->pos(), QPoint(338, 310));
-    EXPECT_EQ(window->l_Message->text(), " Czas się skończył!");
-    EXPECT_EQ(window->l_Result->text(), "To są właściwe ceny");
-    EXPECT_EQ(window->l_Price[1]->text(), Money_Text(stall.Board().Prices[1]));
+    EXPECT_EQ(Label("l_Message")->text(), " Czas się skończył!");
+    EXPECT_EQ(Label("l_Result")->text(), "To są właściwe ceny");
+    EXPECT_EQ(Label("l_Price_01")->text(), Money_Text(stall.Board().Prices[1]));
     Click("SpeedButton1");
     EXPECT_TRUE(Widget("_Message")->isHidden());
-    EXPECT_FALSE(window->tb_Start->isChecked());
+    EXPECT_FALSE(Strip("tb_Start")->isChecked());
 }
 
 TEST_F(Window_Test, Score_Lines_Count_Their_Points)
@@ -341,12 +341,12 @@ TEST_F(Window_Test, Score_Lines_Count_Their_Points)
         for (int row = 0; row < stall.Board().F_Count; ++row)
             window->Dispatch(
                 [&] { stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10); });
-        EXPECT_EQ(window->l_Result->text(), "To są właściwe ceny! Kliknij tu, aby kontynuować!");
+        EXPECT_EQ(Label("l_Result")->text(), "To są właściwe ceny! Kliknij tu, aby kontynuować!");
         Click("l_Result");
         window->t_GameTimer();
     }
-    EXPECT_EQ(window->l_Result_Actual->text(), "Twój aktualny wynik to 12 punktów");
-    EXPECT_EQ(window->l_Result_Most->text(), "Twój najlepszy wynik to 12 punktów");
+    EXPECT_EQ(Label("l_Result_Actual")->text(), "Twój aktualny wynik to 12 punktów");
+    EXPECT_EQ(Label("l_Result_Most")->text(), "Twój najlepszy wynik to 12 punktów");
 }
 
 TEST_F(Window_Test, The_Time_Bar_And_The_Dark_Bars_Have_Their_Colours)
@@ -359,7 +359,7 @@ TEST_F(Window_Test, The_Time_Bar_And_The_Dark_Bars_Have_Their_Colours)
     QImage bar = Widget("pb_Time")->grab().toImage();
     EXPECT_EQ(bar.pixel(100, 6), 0xFFC66495u);
     EXPECT_EQ(bar.pixel(700, 6), 0xFFDCA6C8u);
-    EXPECT_EQ(Background(window->l_Prices), 0xFF013F66u);
+    EXPECT_EQ(Background(Label("l_Prices")), 0xFF013F66u);
 }
 
 TEST(Merchant_Window, The_Dark_Bars_Turn_Purple_For_A_Merchant)
@@ -382,8 +382,8 @@ TEST(Merchant_Window, The_Dark_Bars_Turn_Purple_For_A_Merchant)
         stall.Enter_Price(1, stall.Board().Prices[1] / 10);
     });
     ASSERT_TRUE(stall.Merchant());
-    EXPECT_EQ(Background(window.l_Prices), 0xFF66013Fu);
-    EXPECT_EQ(Background(window.l_Result), 0xFF66013Fu);
+    EXPECT_EQ(Background(Find<Game_Label>(window, "l_Prices")), 0xFF66013Fu);
+    EXPECT_EQ(Background(Find<Game_Label>(window, "l_Result")), 0xFF66013Fu);
 }
 
 } // namespace
