@@ -66,15 +66,15 @@ std::optional<std::vector<std::string>> Readable_Lines(const std::string& path)
 // the child who reaches it. The shipped set is checked when it is built.
 void Report_Set_Problems(Host& host, const Program_Folders& folders)
 {
-    if (folders.Catalogue == folders.Base_B + "A.eq")
+    if (folders.catalogue == folders.base_b + "A.eq")
         return;
-    const std::optional<std::vector<std::string>> lines = Readable_Lines(folders.Catalogue);
+    const std::optional<std::vector<std::string>> lines = Readable_Lines(folders.catalogue);
     if (!lines)
         return;
     std::optional<std::vector<std::string>> levels;
-    if (folders.Level_File != folders.Base_B + "B.eq")
-        levels = Readable_Lines(folders.Level_File);
-    if (const std::optional<std::string> problems = Set_Problems(folders.Catalogue, *lines, folders.Level_File, levels))
+    if (folders.level_file != folders.base_b + "B.eq")
+        levels = Readable_Lines(folders.level_file);
+    if (const std::optional<std::string> problems = Set_Problems(folders.catalogue, *lines, folders.level_file, levels))
         host.Show_Error(*problems);
 }
 
@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     const Program_Folders folders = Game_Folders(command_line.catalogue);
-    Qt_Host host(folders.Base_B);
+    Qt_Host host(folders.base_b);
     Random_Generator random(host.Clock_Seed());
     Stall stall(host, random, folders);
     // The windows and the sound come after the splash's first frame.

@@ -21,7 +21,7 @@ struct Started_Game {
     Bench_Host host{std::string(KRAMIKON_GAME_DIR) + "Base/"};
     Random_Generator random{1};
     Stall stall{host, random, Folders_Of(KRAMIKON_GAME_DIR)};
-    T_Form window{stall, host, host.pictures};
+    Game_Window window{stall, host, host.pictures};
 };
 
 void Idle_Tick(benchmark::State& state)

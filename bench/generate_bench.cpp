@@ -51,12 +51,12 @@ std::vector<std::string> Largest_Set()
     std::size_t bytes = 0;
     while (bytes + Line_Width + 1 <= Most_Bytes) {
         Catalogue_Entry puzzle;
-        puzzle.Level = count(Level_Count - 1);
-        puzzle.Kinds = Least_Kinds + count(Most_Kinds - Least_Kinds);
-        for (int customer = 0; customer < puzzle.Kinds; ++customer) {
-            Basket& basket = puzzle.Baskets[static_cast<std::size_t>(customer)];
+        puzzle.level = count(Level_Count - 1);
+        puzzle.kinds = Least_Kinds + count(Most_Kinds - Least_Kinds);
+        for (int customer = 0; customer < puzzle.kinds; ++customer) {
+            Basket& basket = puzzle.baskets[static_cast<std::size_t>(customer)];
             do {
-                for (int kind = 0; kind < puzzle.Kinds; ++kind)
+                for (int kind = 0; kind < puzzle.kinds; ++kind)
                     basket[static_cast<std::size_t>(kind)] = count(Basket_Places / 2);
             } while (std::accumulate(basket.begin(), basket.end(), 0) == 0);
         }

@@ -86,8 +86,8 @@ public:
     // Enters every price, the first one wrong first when `wrong_first`.
     void Solve(bool wrong_first)
     {
-        for (int row = 0; row < stall_.Board().F_Count; ++row) {
-            const int right = stall_.Board().Prices[static_cast<std::size_t>(row)] / 10;
+        for (int row = 0; row < stall_.Board().kinds; ++row) {
+            const int right = stall_.Board().prices[static_cast<std::size_t>(row)] / 10;
             if (wrong_first && row == 0)
                 Enter(row, (right + 1) % 10);
             if (stall_.Row_Takes_Price(row))

@@ -48,7 +48,7 @@ void Build_Full_Puzzle(benchmark::State& state)
     Run_Reported(host, [&] { stall.Toggle_Start(); });
     for (auto _ : state)
         Run_Reported(host, [&] { stall.Play_Line(0); });
-    if (host.errors != 0 || !stall.Customer_Shown(2) || stall.Board().Baskets[2].size() != 8)
+    if (host.errors != 0 || !stall.Customer_Shown(2) || stall.Board().baskets[2].size() != 8)
         state.SkipWithError("the puzzle was not built");
 }
 BENCHMARK(Build_Full_Puzzle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

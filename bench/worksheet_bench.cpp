@@ -27,8 +27,8 @@ void Write_Sheet(benchmark::State& state)
         const Catalogue catalogue = Read_Catalogue(base + "A.eq");
         Random_Generator random(seed++);
         Worksheet_Content content;
-        content.Level = level;
-        content.Puzzles = Draw_Sheet_Puzzles(catalogue, level, count, random);
+        content.level = level;
+        content.puzzles = Draw_Sheet_Puzzles(catalogue, level, count, random);
         Write_Worksheet(out, content, base);
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));

@@ -1,6 +1,6 @@
 #include "core/price_list.h"
 
-const std::array<R_PriceList, Fruit_Count> PriceList = {{
+const std::array<Price_Range, Fruit_Count> Price_Ranges = {{
     {31, 79}, // A pineapple
     {21, 49}, // B melon
     {1, 29},  // C banana

@@ -5,16 +5,16 @@
 
 // One fruit of the stall: the range its price is drawn from before rounding,
 // in tenths of a zloty.
-struct R_PriceList {
-    std::int32_t Price_From;
-    std::int32_t Price_To;
+struct Price_Range {
+    std::int32_t price_from;
+    std::int32_t price_to;
 };
 
 // The twelve fruits, addressed by the letters "A" … "L": pineapple, melon,
 // banana, peach, lemon, grapefruit, pear, apple, apricot, orange, plum and
 // grapes.
 constexpr int Fruit_Count = 12;
-extern const std::array<R_PriceList, Fruit_Count> PriceList;
+extern const std::array<Price_Range, Fruit_Count> Price_Ranges;
 
 // The fruit of a letter "A" … "L".
 constexpr int Fruit_Of(char letter) { return letter - 'A'; }

@@ -27,15 +27,15 @@ struct Construction_Settings {
 // A puzzle as it is played: the fruit kinds, the price drawn for each and the
 // customers' baskets. Prices are tenths of a zloty.
 struct Puzzle {
-    int F_Count = 0;       // fruit kinds, also the customers shown
-    std::string SetFruits; // letter j is kind j; then one more letter and a blank
-    std::array<std::int32_t, Most_Kinds> Prices{};
+    int kinds = 0;       // fruit kinds, also the customers shown
+    std::string set_fruits; // letter j is kind j; then one more letter and a blank
+    std::array<std::int32_t, Most_Kinds> prices{};
     // Each customer's pieces as letters, in the order the basket shows them.
-    std::array<std::string, Most_Kinds> Baskets;
-    std::array<std::array<std::int32_t, Basket_Places>, Most_Kinds> Bask_Price{};
+    std::array<std::string, Most_Kinds> baskets;
+    std::array<std::array<std::int32_t, Basket_Places>, Most_Kinds> bask_price{};
 
     // The fruit (0 … 11) of kind `kind`.
-    int Fruit(int kind) const { return Fruit_Of(SetFruits[static_cast<std::size_t>(kind)]); }
+    int Fruit(int kind) const { return Fruit_Of(set_fruits[static_cast<std::size_t>(kind)]); }
     std::int32_t Total(int customer) const;
 };
 

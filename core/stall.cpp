@@ -26,12 +26,12 @@ Stall::Stall(Host& host, Random_Generator& random, Program_Folders folders, Cons
     : host_(host), random_(random), folders_(std::move(folders)), settings_(settings)
 {
     // Named in errors even when it could not be read.
-    catalogue_.Path = folders_.Catalogue;
+    catalogue_.path = folders_.catalogue;
 }
 
 void Stall::Load_Catalogue()
 {
-    catalogue_ = Read_Catalogue(catalogue_.Path);
+    catalogue_ = Read_Catalogue(catalogue_.path);
     // The lines that read stay: every other level still plays.
     std::string report = Unreadable_Report(catalogue_);
     if (!report.empty())
@@ -40,21 +40,21 @@ void Stall::Load_Catalogue()
 
 void Stall::Load_Level_Descriptions()
 {
-    IKupiec = Read_Merchant_Threshold(folders_.Level_File);
+    merchant_threshold_ = Read_Merchant_Threshold(folders_.level_file);
 }
 
 void Stall::Open()
 {
-    B_Sound = true;
+    sound_on_ = true;
     Cue(Cue::Start_Up);
 }
 
 void Stall::Cue(::Cue cue)
 {
     // A missing sound folder silences the game whatever the sound button says.
-    if (!B_Sound || !Folder_Exists(folders_.Base_S))
+    if (!sound_on_ || !Folder_Exists(folders_.base_s))
         return;
-    host_.Play_Sound(folders_.Base_S + std::to_string(static_cast<int>(cue)) + ".wav");
+    host_.Play_Sound(folders_.base_s + std::to_string(static_cast<int>(cue)) + ".wav");
 }
 
 void Stall::Choose_Mode(Mode mode)
@@ -63,8 +63,8 @@ void Stall::Choose_Mode(Mode mode)
     // game on is the one it started with.
     if (!Choosing_Allowed())
         return;
-    game_.T_Level = mode == Mode::Play ? First_Play_Level : 0;
-    game_.S_Level = game_.T_Level + game_.B_Level;
+    game_.mode_base = mode == Mode::Play ? First_Play_Level : 0;
+    game_.level_played = game_.mode_base + game_.button;
     scores_shown_ = Timed_Level();
     Cue(mode == Mode::Play ? Cue::Play_Mode : Cue::Warm_Up_Mode);
 }
@@ -73,30 +73,30 @@ void Stall::Choose_Level(int button)
 {
     if (button < 0 || button >= Level_Buttons || !Choosing_Allowed())
         return;
-    game_.B_Level = button;
-    game_.S_Level = game_.B_Level + game_.T_Level;
+    game_.button = button;
+    game_.level_played = game_.button + game_.mode_base;
     scores_shown_ = Timed_Level();
 }
 
 void Stall::Toggle_Sound()
 {
     muted_ = !muted_;
-    B_Sound = !muted_;
+    sound_on_ = !muted_;
 }
 
 void Stall::Logo_Clicked()
 {
-    if (File_Exists(folders_.Base_W + "A.txt"))
+    if (File_Exists(folders_.base_w + "A.txt"))
         host_.Close_Window();
 }
 
 void Stall::Show_Results()
 {
-    if (shop_.Result_Most < shop_.Result_Actual)
-        shop_.Result_Most = shop_.Result_Actual;
-    if (BKupiec || IKupiec >= shop_.Result_Most)
+    if (shop_.best < shop_.current)
+        shop_.best = shop_.current;
+    if (merchant_ || merchant_threshold_ >= shop_.best)
         return;
-    BKupiec = true;
+    merchant_ = true;
     Cue(Cue::Merchant);
 }
 
@@ -105,14 +105,14 @@ std::optional<int> Stall::Fruit_In(Slot slot) const
     if (!board_shown_ || slot.index < 0)
         return std::nullopt;
     if (slot.group == Slot_Group::Price_List) {
-        if (slot.index >= puzzle_.F_Count)
+        if (slot.index >= puzzle_.kinds)
             return std::nullopt;
         return puzzle_.Fruit(slot.index);
     }
     const int customer = static_cast<int>(slot.group);
     if (!Customer_Shown(customer))
         return std::nullopt;
-    const std::string& basket = puzzle_.Baskets[static_cast<std::size_t>(customer)];
+    const std::string& basket = puzzle_.baskets[static_cast<std::size_t>(customer)];
     if (slot.index >= static_cast<int>(basket.size()))
         return std::nullopt;
     return Fruit_Of(basket[static_cast<std::size_t>(slot.index)]);
@@ -120,20 +120,20 @@ std::optional<int> Stall::Fruit_In(Slot slot) const
 
 bool Stall::Start_Allowed() const
 {
-    return game_.S_Level < Riddle_Level || BKupiec || game_on_;
+    return game_.level_played < Riddle_Level || merchant_ || game_on_;
 }
 
 bool Stall::Next_Level_Allowed() const
 {
-    return game_.S_Level < Riddle_Level;
+    return game_.level_played < Riddle_Level;
 }
 
 bool Stall::Choosing_Allowed() const
 {
-    return game_.State == Game_State::Idle;
+    return game_.state == Game_State::Idle;
 }
 
 bool Stall::Waiting() const
 {
-    return game_.State == Game_State::Idle || game_.State == Game_State::Solved;
+    return game_.state == Game_State::Idle || game_.state == Game_State::Solved;
 }

@@ -24,19 +24,19 @@ constexpr int Time_Limit = 1800; // ticks
 std::int32_t Level_Points(int b_level);
 
 // Mode, level and state of the game.
-struct R_Game {
-    std::int32_t T_Level = 0; // mode offset: 0 warm-up, First_Play_Level play
-    std::int32_t B_Level = 0; // index 0 … 6 of the chosen level button
-    std::int32_t S_Level = 0; // the level played: T_Level + B_Level
-    Game_State State = Game_State::Idle;
-    std::int32_t G_Count = -1; // puzzles in the level list; -1 before the first list
-    bool G_Random = false;     // the level's puzzles come in random order
+struct Game_Status {
+    std::int32_t mode_base = 0; // mode offset: 0 warm-up, First_Play_Level play
+    std::int32_t button = 0; // index 0 … 6 of the chosen level button
+    std::int32_t level_played = 0; // the level played: mode_base + button
+    Game_State state = Game_State::Idle;
+    std::int32_t list_size = -1; // puzzles in the level list; -1 before the first list
+    bool random_order = false;     // the level's puzzles come in random order
 };
 
 // The scores.
-struct R_Shop {
-    std::int32_t Result_Most = 0;   // best score of this run
-    std::int32_t Result_Actual = 0; // score of the current timed game
+struct Scores {
+    std::int32_t best = 0;   // best score of this run
+    std::int32_t current = 0; // score of the current timed game
 };
 
 // One row of the price list.
@@ -82,10 +82,10 @@ public:
     void Enter_Price(int row, int digit);     // a digit typed on a row: open, then the digit
 
     // --- What the board shows ---
-    const R_Game& Game() const { return game_; }
-    const R_Shop& Shop() const { return shop_; }
+    const Game_Status& Game() const { return game_; }
+    const Scores& Shop() const { return shop_; }
     const Puzzle& Board() const { return puzzle_; }
-    bool Customer_Shown(int customer) const { return board_shown_ && customer < puzzle_.F_Count; }
+    bool Customer_Shown(int customer) const { return board_shown_ && customer < puzzle_.kinds; }
     // The fruit (0 … 11) the board shows in `slot`; nothing where the slot is
     // empty or the board is not shown.
     std::optional<int> Fruit_In(Slot slot) const;
@@ -94,14 +94,14 @@ public:
     Result_Line Result() const { return result_; }
     Message Message_Shown() const { return message_; }
     int Progress() const { return progress_; } // clock ticks, or how far through the list
-    Mode Chosen_Mode() const { return game_.T_Level == 0 ? Mode::Warm_Up : Mode::Play; }
+    Mode Chosen_Mode() const { return game_.mode_base == 0 ? Mode::Warm_Up : Mode::Play; }
     bool Game_On() const { return game_on_; }         // the start toggle is down
     bool Played_Before() const { return played_before_; }
     bool Scores_Shown() const { return scores_shown_; }
-    bool Sound_On() const { return B_Sound; }
+    bool Sound_On() const { return sound_on_; }
     bool Sound_Muted() const { return muted_; }
-    bool Merchant() const { return BKupiec; }
-    std::int32_t Merchant_Threshold() const { return IKupiec; }
+    bool Merchant() const { return merchant_; }
+    std::int32_t Merchant_Threshold() const { return merchant_threshold_; }
     const std::vector<Catalogue_Line>& Level_List() const { return level_list_; }
     int Selected_Line() const { return selected_; }
     const Program_Folders& Folders() const { return folders_; }
@@ -130,7 +130,7 @@ private:
     void Check_Price(int row);
     void Solve_Row(int row);
     void Show_Results();
-    bool Timed_Level() const { return Is_Timed_Level(game_.S_Level); }
+    bool Timed_Level() const { return Is_Timed_Level(game_.level_played); }
 
     Host& host_;
     Random_Generator& random_;
@@ -138,8 +138,8 @@ private:
     const Construction_Settings settings_;
     Catalogue catalogue_;
 
-    R_Game game_;
-    R_Shop shop_;
+    Game_Status game_;
+    Scores shop_;
     Puzzle puzzle_;
     bool board_shown_ = false;
     std::array<Price_Row, Most_Kinds> rows_{};
@@ -150,13 +150,13 @@ private:
     Result_Line result_ = Result_Line::Question;
     Message message_ = Message::None;
     int progress_ = 0;
-    bool Pause = false;                 // the clock of a timed game is held
+    bool clock_held_ = false;                 // the clock of a timed game is held
     bool game_on_ = false;
     bool played_before_ = false;
     bool scores_shown_ = false;         // the result panel is up: solved puzzles score
     bool muted_ = false;
-    bool B_Sound = false;
-    bool BKupiec = false;
+    bool sound_on_ = false;
+    bool merchant_ = false;
     // No score passes it until the level file gives one.
-    std::int32_t IKupiec = std::numeric_limits<std::int32_t>::max();
+    std::int32_t merchant_threshold_ = std::numeric_limits<std::int32_t>::max();
 };

@@ -11,7 +11,7 @@
 
 void Stall::Reset_Board()
 {
-    game_.State = Game_State::Idle;
+    game_.state = Game_State::Idle;
     board_shown_ = false;
     for (Price_Row& row : rows_)
         row = Price_Row{};
@@ -19,7 +19,7 @@ void Stall::Reset_Board()
     Close_Keypad();
     message_ = Message::None;
     progress_ = 0;
-    shop_.Result_Actual = 0;
+    shop_.current = 0;
     Show_Results();
 }
 
@@ -35,27 +35,27 @@ void Stall::Toggle_Start()
     }
     played_before_ = true;
     Build_Puzzle(Puzzle_Source::New_List);
-    Pause = false;
+    clock_held_ = false;
     Cue(Cue::Game_Started);
-    if (game_.S_Level == Riddle_Level)
+    if (game_.level_played == Riddle_Level)
         result_ = Result_Line::Riddle;
 }
 
 void Stall::Load_Level()
 {
-    level_list_ = catalogue_.Level_Lines(game_.S_Level);
-    game_.G_Count = static_cast<std::int32_t>(level_list_.size());
-    game_.G_Random = Timed_Level();
+    level_list_ = catalogue_.Level_Lines(game_.level_played);
+    game_.list_size = static_cast<std::int32_t>(level_list_.size());
+    game_.random_order = Timed_Level();
     // The generator moves on even for an empty list, as it always has.
-    int first = game_.G_Random ? random_.Random(game_.G_Count) : 0;
+    int first = game_.random_order ? random_.Random(game_.list_size) : 0;
     selected_ = level_list_.empty() ? -1 : first;
 }
 
 const Catalogue_Line& Stall::Current_Line() const
 {
     if (selected_ < 0 || selected_ >= static_cast<int>(level_list_.size()))
-        throw Kramikon_Error("W pliku " + catalogue_.Path + " nie ma żadnej zagadki " +
-                             Player_Level_Name(game_.S_Level) + ".");
+        throw Kramikon_Error("W pliku " + catalogue_.path + " nie ma żadnej zagadki " +
+                             Player_Level_Name(game_.level_played) + ".");
     return level_list_[static_cast<std::size_t>(selected_)];
 }
 
@@ -67,12 +67,12 @@ void Stall::New_Puzzle(Puzzle_Source source)
     Catalogue_Puzzle line = Puzzle_Of(catalogue_, Current_Line());
     puzzle_ = ::Build_Puzzle(line, settings_, random_);
     for (int i = 0; i < Most_Kinds; ++i) {
-        const bool shown = i < puzzle_.F_Count;
+        const bool shown = i < puzzle_.kinds;
         rows_[static_cast<std::size_t>(i)] = Price_Row{shown, std::nullopt, false, false};
     }
     Load_Pictures();
     board_shown_ = true;
-    game_.State = Timed_Level() ? Game_State::Timed : Game_State::Untimed;
+    game_.state = Timed_Level() ? Game_State::Timed : Game_State::Untimed;
 }
 
 void Stall::Load_Pictures()
@@ -85,10 +85,10 @@ void Stall::Load_Pictures()
             return;
         host_.Load_Fruit(fruit);
     };
-    for (int i = 0; i < puzzle_.F_Count; ++i)
+    for (int i = 0; i < puzzle_.kinds; ++i)
         load(puzzle_.Fruit(i));
-    for (int c = 0; c < puzzle_.F_Count; ++c) {
-        for (char piece : puzzle_.Baskets[static_cast<std::size_t>(c)])
+    for (int c = 0; c < puzzle_.kinds; ++c) {
+        for (char piece : puzzle_.baskets[static_cast<std::size_t>(c)])
             load(Fruit_Of(piece));
     }
 }
@@ -114,17 +114,17 @@ void Stall::Stop_Game()
 
 void Stall::Tick()
 {
-    switch (game_.State) {
+    switch (game_.state) {
     case Game_State::Untimed:
         if (!level_list_.empty())
             progress_ = (selected_ + 1) * Time_Limit / static_cast<int>(level_list_.size());
         break;
     case Game_State::Timed:
-        if (Pause)
+        if (clock_held_)
             break;
         progress_ = std::min(progress_ + 1, Time_Limit);
         if (progress_ == Time_Limit)
-            game_.State = Game_State::Time_Over;
+            game_.state = Game_State::Time_Over;
         break;
     case Game_State::Next_Due:
         Next_Puzzle();
@@ -139,11 +139,11 @@ void Stall::Tick()
 
 void Stall::Next_Puzzle()
 {
-    const bool more = game_.G_Random || selected_ < static_cast<int>(level_list_.size()) - 1;
+    const bool more = game_.random_order || selected_ < static_cast<int>(level_list_.size()) - 1;
     if (!more) {
-        if (game_.S_Level == Riddle_Level) {
+        if (game_.level_played == Riddle_Level) {
             result_ = Result_Line::Riddles_Done;
-            game_.State = Game_State::Riddles_Done;
+            game_.state = Game_State::Riddles_Done;
             return;
         }
         // The state stays "next due": every tick shows the panel again until
@@ -151,9 +151,9 @@ void Stall::Next_Puzzle()
         message_ = Message::Level_Done;
         return;
     }
-    if (game_.G_Random) {
+    if (game_.random_order) {
         random_.Randomize(host_.Clock_Seed());
-        selected_ = random_.Random(game_.G_Count);
+        selected_ = random_.Random(game_.list_size);
     } else {
         ++selected_;
     }
@@ -163,26 +163,26 @@ void Stall::Next_Puzzle()
 void Stall::End_Of_Time()
 {
     progress_ = 0;
-    shop_.Result_Actual = 0;
+    shop_.current = 0;
     Show_Results();
     Close_Keypad();
     // The board shows the right prices; rows found before stay marked found.
-    for (int i = 0; i < puzzle_.F_Count; ++i) {
+    for (int i = 0; i < puzzle_.kinds; ++i) {
         Price_Row& row = rows_[static_cast<std::size_t>(i)];
-        row.entered = puzzle_.Prices[static_cast<std::size_t>(i)];
+        row.entered = puzzle_.prices[static_cast<std::size_t>(i)];
         row.wrong = false;
     }
     result_ = Result_Line::Prices_Shown;
-    game_.State = Game_State::Idle;
+    game_.state = Game_State::Idle;
     message_ = Message::Time_Over;
 }
 
 void Stall::Go_On()
 {
-    if (game_.State != Game_State::Solved)
+    if (game_.state != Game_State::Solved)
         return;
-    game_.State = Game_State::Next_Due;
-    Pause = false;
+    game_.state = Game_State::Next_Due;
+    clock_held_ = false;
     result_ = Result_Line::Question;
 }
 
@@ -198,15 +198,15 @@ void Stall::Choose(Choice choice)
         Build_Puzzle(Puzzle_Source::New_List);
         break;
     case Choice::Next_Level:
-        game_.B_Level += 1;
-        if (game_.B_Level == Level_Buttons) {
+        game_.button += 1;
+        if (game_.button == Level_Buttons) {
             // The last warm-up level leads to the first play level.
-            game_.B_Level = 0;
-            game_.T_Level = First_Play_Level;
+            game_.button = 0;
+            game_.mode_base = First_Play_Level;
             scores_shown_ = true;
         }
-        game_.S_Level = game_.T_Level + game_.B_Level;
-        game_.G_Random = Timed_Level();
+        game_.level_played = game_.mode_base + game_.button;
+        game_.random_order = Timed_Level();
         Build_Puzzle(Puzzle_Source::New_List);
         break;
     case Choice::Choose_Level:

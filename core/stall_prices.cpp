@@ -3,7 +3,7 @@
 
 bool Stall::Row_Takes_Price(int row) const
 {
-    if (game_.State == Game_State::Idle || row < 0 || row >= puzzle_.F_Count)
+    if (game_.state == Game_State::Idle || row < 0 || row >= puzzle_.kinds)
         return false;
     const Price_Row& entry = rows_[static_cast<std::size_t>(row)];
     return entry.shown && !entry.found;
@@ -53,7 +53,7 @@ void Stall::Close_Keypad()
 void Stall::Check_Price(int n)
 {
     Price_Row& row = rows_[static_cast<std::size_t>(n)];
-    if (*row.entered == puzzle_.Prices[static_cast<std::size_t>(n)]) {
+    if (*row.entered == puzzle_.prices[static_cast<std::size_t>(n)]) {
         Solve_Row(n);
     } else {
         row.wrong = true;
@@ -69,17 +69,17 @@ void Stall::Solve_Row(int n)
     rows_[static_cast<std::size_t>(n)].found = true;
     result_ = Result_Line::Right_Price;
     Cue(Cue::Right_Price);
-    for (int i = 0; i < puzzle_.F_Count; ++i) {
+    for (int i = 0; i < puzzle_.kinds; ++i) {
         if (Row_Takes_Price(i))
             return;
     }
-    game_.State = Game_State::Solved;
+    game_.state = Game_State::Solved;
     if (scores_shown_) {
-        shop_.Result_Actual += Level_Points(game_.B_Level);
+        shop_.current += Level_Points(game_.button);
         Show_Results();
     }
-    Pause = true;
-    if (game_.S_Level == Riddle_Level) {
+    clock_held_ = true;
+    if (game_.level_played == Riddle_Level) {
         Cue(Cue::Riddle_Solved);
         result_ = Result_Line::Riddle_Solved;
         return;

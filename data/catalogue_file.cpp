@@ -98,7 +98,7 @@ Line_Reading Read_Puzzle_Line(std::string_view line)
     Line_Reading reading;
     std::array<int, Field_Count> values{};
     if (line.size() < static_cast<std::size_t>(Line_Width))
-        reading.Problems.push_back("długość wiersza: " + std::to_string(line.size()) + ", a powinna być " +
+        reading.problems.push_back("długość wiersza: " + std::to_string(line.size()) + ", a powinna być " +
                                    std::to_string(Line_Width));
     for (int field = 0; field < Field_Count; ++field) {
         std::string_view text = Field_Text(line, field);
@@ -108,30 +108,30 @@ Line_Reading Read_Puzzle_Line(std::string_view line)
             values[static_cast<std::size_t>(field)] = *value;
             continue;
         }
-        reading.Problems.push_back("kolumny " + Field_Columns(field) + " (" + Field_Name(field) + "): „" +
+        reading.problems.push_back("kolumny " + Field_Columns(field) + " (" + Field_Name(field) + "): „" +
                                    std::string(text) + "” nie jest liczbą całkowitą");
     }
-    if (!reading.Problems.empty())
+    if (!reading.problems.empty())
         return reading;
 
     Catalogue_Puzzle puzzle;
-    puzzle.Level = values[Level_Field];
-    puzzle.Kinds = values[Kinds_Field];
+    puzzle.level = values[Level_Field];
+    puzzle.kinds = values[Kinds_Field];
     for (int customer = 0; customer < Most_Kinds; ++customer)
         for (int kind = 0; kind < Most_Kinds; ++kind)
-            puzzle.Counts[static_cast<std::size_t>(customer)][static_cast<std::size_t>(kind)] =
+            puzzle.counts[static_cast<std::size_t>(customer)][static_cast<std::size_t>(kind)] =
                 values[static_cast<std::size_t>(Count_Field(customer, kind))];
-    reading.Puzzle = puzzle;
+    reading.puzzle = puzzle;
 
-    if (puzzle.Kinds < Least_Kinds || puzzle.Kinds > Most_Kinds) {
-        reading.Problems.push_back("liczba owoców to " + std::to_string(puzzle.Kinds) +
+    if (puzzle.kinds < Least_Kinds || puzzle.kinds > Most_Kinds) {
+        reading.problems.push_back("liczba owoców to " + std::to_string(puzzle.kinds) +
                                    ", a może być tylko 2 albo 3");
         return reading;
     }
-    for (int customer = 0; customer < puzzle.Kinds; ++customer) {
-        const int pieces = Pieces(puzzle.Counts[static_cast<std::size_t>(customer)]);
+    for (int customer = 0; customer < puzzle.kinds; ++customer) {
+        const int pieces = Pieces(puzzle.counts[static_cast<std::size_t>(customer)]);
         if (pieces > Basket_Places)
-            reading.Problems.push_back("klient " + std::to_string(customer + 1) + " kupił " + std::to_string(pieces) +
+            reading.problems.push_back("klient " + std::to_string(customer + 1) + " kupił " + std::to_string(pieces) +
                                        " szt., a koszyk mieści " + std::to_string(Basket_Places));
     }
     return reading;
@@ -139,16 +139,16 @@ Line_Reading Read_Puzzle_Line(std::string_view line)
 
 std::vector<Catalogue_Line> Catalogue::Level_Lines(int level) const
 {
-    std::vector<Catalogue_Line> lines;
-    std::copy_if(Lines.begin(), Lines.end(), std::back_inserter(lines),
-                 [level](const Catalogue_Line& line) { return line.Level == level; });
-    return lines;
+    std::vector<Catalogue_Line> found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [level](const Catalogue_Line& line) { return line.level == level; });
+    return found;
 }
 
 Catalogue Read_Catalogue(const std::string& path)
 {
     Catalogue catalogue;
-    catalogue.Path = path;
+    catalogue.path = path;
     const std::vector<std::string> lines = Load_Text_Lines(path);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
@@ -156,37 +156,37 @@ Catalogue Read_Catalogue(const std::string& path)
             continue;
         std::string_view level_field = Field_Text(lines[i], Level_Field);
         if (std::optional<int> level = Parse_Integer(level_field)) {
-            catalogue.Lines.push_back({number, *level, lines[i]});
+            catalogue.lines.push_back({number, *level, lines[i]});
             continue;
         }
-        if (catalogue.Unreadable.empty())
-            catalogue.First_Unreadable_Field = std::string(level_field);
-        catalogue.Unreadable.push_back(number);
+        if (catalogue.unreadable.empty())
+            catalogue.first_unreadable_field = std::string(level_field);
+        catalogue.unreadable.push_back(number);
     }
     return catalogue;
 }
 
 std::string Unreadable_Report(const Catalogue& catalogue)
 {
-    const std::vector<int>& lines = catalogue.Unreadable;
+    const std::vector<int>& lines = catalogue.unreadable;
     if (lines.empty())
         return {};
-    const std::string head = "Plik " + catalogue.Path + ": w ";
+    const std::string head = "Plik " + catalogue.path + ": w ";
     const std::string rule = "poziom w kolumnach " + Field_Columns(Level_Field) + " ";
     if (lines.size() == 1)
-        return head + "wierszu " + std::to_string(lines[0]) + " " + rule + "(„" + catalogue.First_Unreadable_Field +
+        return head + "wierszu " + std::to_string(lines[0]) + " " + rule + "(„" + catalogue.first_unreadable_field +
                "”) nie jest liczbą całkowitą; ten wiersz pominięto.";
     return head + Which_Lines(lines) + " " + rule + "nie jest liczbą całkowitą; te wiersze pominięto.";
 }
 
 Catalogue_Puzzle Puzzle_Of(const Catalogue& catalogue, const Catalogue_Line& line)
 {
-    Line_Reading reading = Read_Puzzle_Line(line.Text);
-    if (reading.Problems.empty())
-        return *reading.Puzzle;
+    Line_Reading reading = Read_Puzzle_Line(line.text);
+    if (reading.problems.empty())
+        return *reading.puzzle;
     std::string problems;
-    for (const std::string& problem : reading.Problems)
+    for (const std::string& problem : reading.problems)
         problems += (problems.empty() ? "" : "; ") + problem;
-    throw Kramikon_Error("Plik " + catalogue.Path + ", wiersz " + std::to_string(line.Number) +
+    throw Kramikon_Error("Plik " + catalogue.path + ", wiersz " + std::to_string(line.number) +
                          ": gra nie może zagrać tej zagadki: " + problems + ".");
 }

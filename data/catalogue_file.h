@@ -54,9 +54,9 @@ std::string_view Field_Text(std::string_view line, int field);
 using Basket_Counts = std::array<int, Most_Kinds>; // pieces of fruit kinds 1, 2, 3
 
 struct Catalogue_Puzzle {
-    int Level = 0;
-    int Kinds = 0;
-    std::array<Basket_Counts, Most_Kinds> Counts{}; // one per customer, shown or not
+    int level = 0;
+    int kinds = 0;
+    std::array<Basket_Counts, Most_Kinds> counts{}; // one per customer, shown or not
 };
 
 // A line read as the game plays it. The problems are what keeps the game from
@@ -65,26 +65,26 @@ struct Catalogue_Puzzle {
 // 2 or 3, a shown basket of more pieces than it has places. The puzzle is
 // there whenever every field reads, problems or not.
 struct Line_Reading {
-    std::optional<Catalogue_Puzzle> Puzzle;
-    std::vector<std::string> Problems;
+    std::optional<Catalogue_Puzzle> puzzle;
+    std::vector<std::string> problems;
 };
 Line_Reading Read_Puzzle_Line(std::string_view line);
 
 // A line of the catalogue whose level reads.
 struct Catalogue_Line {
-    int Number = 0; // 1-based, as an editor counts lines
-    int Level = 0;
-    std::string Text;
+    int number = 0; // 1-based, as an editor counts lines
+    int level = 0;
+    std::string text;
 };
 
 // The catalogue file as the game holds it: its lines with a level, in file
 // order. Blank lines are no puzzles; lines whose level does not read are
 // left out and listed, so that the other levels still play.
 struct Catalogue {
-    std::string Path;
-    std::vector<Catalogue_Line> Lines;
-    std::vector<int> Unreadable;        // numbers of the lines left out
-    std::string First_Unreadable_Field; // the level field of the first of them
+    std::string path;
+    std::vector<Catalogue_Line> lines;
+    std::vector<int> unreadable;        // numbers of the lines left out
+    std::string first_unreadable_field; // the level field of the first of them
 
     // The lines of `level`, in file order.
     std::vector<Catalogue_Line> Level_Lines(int level) const;

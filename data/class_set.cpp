@@ -60,10 +60,10 @@ Data_Environment Current_Environment()
     // The user's application data and the computer's shared data stand for
     // the XDG folders where these are not set.
     Data_Environment environment{Variable("USERPROFILE"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS")};
-    if (!Usable(environment.Data_Home))
-        environment.Data_Home = User_Data_Folder();
-    if (!environment.Data_Dirs || environment.Data_Dirs->empty())
-        environment.Data_Dirs = Shared_Data_Folder();
+    if (!Usable(environment.data_home))
+        environment.data_home = User_Data_Folder();
+    if (!environment.data_dirs || environment.data_dirs->empty())
+        environment.data_dirs = Shared_Data_Folder();
     return environment;
 #else
     return {Variable("HOME"), Variable("XDG_DATA_HOME"), Variable("XDG_DATA_DIRS")};
@@ -72,10 +72,10 @@ Data_Environment Current_Environment()
 
 std::optional<std::string> User_Class_Folder(const Data_Environment& environment)
 {
-    if (Usable(environment.Data_Home))
-        return Class_In(*environment.Data_Home);
-    if (Usable(environment.Home))
-        return Class_In(*environment.Home + "/.local/share");
+    if (Usable(environment.data_home))
+        return Class_In(*environment.data_home);
+    if (Usable(environment.home))
+        return Class_In(*environment.home + "/.local/share");
     return std::nullopt;
 }
 
@@ -85,7 +85,7 @@ std::vector<std::string> Class_Set_Folders(const Data_Environment& environment)
     if (std::optional<std::string> user = User_Class_Folder(environment))
         folders.push_back(*user);
 
-    std::string dirs = environment.Data_Dirs.value_or("");
+    std::string dirs = environment.data_dirs.value_or("");
     if (dirs.empty())
         dirs = Default_Data_Dirs;
     std::size_t start = 0;
@@ -113,12 +113,12 @@ Program_Folders With_Class_Set(Program_Folders shipped, const Data_Environment& 
                                const std::optional<std::string>& catalogue)
 {
     if (const std::optional<std::string> folder = Chosen_Class_Folder(environment)) {
-        shipped.Catalogue = *folder + "A.eq";
+        shipped.catalogue = *folder + "A.eq";
         if (Something_At(*folder + "B.eq"))
-            shipped.Level_File = *folder + "B.eq";
+            shipped.level_file = *folder + "B.eq";
     }
     if (catalogue)
-        shipped.Catalogue = *catalogue;
+        shipped.catalogue = *catalogue;
     return shipped;
 }
 

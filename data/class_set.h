@@ -16,9 +16,9 @@
 // The variables the search reads, as the program found them: no value for
 // one that is not set.
 struct Data_Environment {
-    std::optional<std::string> Home;
-    std::optional<std::string> Data_Home; // XDG_DATA_HOME
-    std::optional<std::string> Data_Dirs; // XDG_DATA_DIRS
+    std::optional<std::string> home;
+    std::optional<std::string> data_home; // XDG_DATA_HOME
+    std::optional<std::string> data_dirs; // XDG_DATA_DIRS
 };
 
 // This process's variables.

@@ -6,11 +6,11 @@
 // the two puzzle files the game reads: the shipped ones, unless a class's own
 // set takes their place (data/class_set.h).
 struct Program_Folders {
-    std::string Base_B; // data: the shipped puzzle files, picture store
-    std::string Base_W; // work: the exit marker
-    std::string Base_S; // sound cues
-    std::string Catalogue;  // A.eq
-    std::string Level_File; // B.eq
+    std::string base_b; // data: the shipped puzzle files, picture store
+    std::string base_w; // work: the exit marker
+    std::string base_s; // sound cues
+    std::string catalogue;  // A.eq
+    std::string level_file; // B.eq
 };
 
 // Folders next to `program_folder`, which ends in a separator, with the

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             stall.Toggle_Start();
         });
         for (int row = 0; row < Most_Kinds; ++row)
-            Run_Reported(host, [&] { stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10); });
+            Run_Reported(host, [&] { stall.Enter_Price(row, stall.Board().prices[static_cast<std::size_t>(row)] / 10); });
         Run_Reported(host, [&] {
             stall.Go_On();
             stall.Tick();

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         stall.Choose_Mode(Mode::Play);
         stall.Choose_Level(3);
         stall.Toggle_Start();
-        for (int row = 0; row < stall.Board().F_Count; ++row)
-            stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10);
+        for (int row = 0; row < stall.Board().kinds; ++row)
+            stall.Enter_Price(row, stall.Board().prices[static_cast<std::size_t>(row)] / 10);
     });
     return 0;
 }

@@ -33,18 +33,18 @@ constexpr long Pool_Draws = 60'000;
 Catalogue_Entry Draw_Puzzle(const Level_Recipe& recipe, Seeded_Random& random)
 {
     Catalogue_Entry puzzle;
-    puzzle.Kinds = recipe.Kinds;
-    const int ceiling = recipe.Least_Ceiling + random.Below(recipe.Largest_Count - recipe.Least_Ceiling + 1);
-    for (int customer = 0; customer < recipe.Kinds; ++customer)
-        for (int kind = 0; kind < recipe.Kinds; ++kind)
-            puzzle.Baskets[customer][kind] = random.Below(ceiling + 1);
+    puzzle.kinds = recipe.kinds;
+    const int ceiling = recipe.least_ceiling + random.Below(recipe.largest_count - recipe.least_ceiling + 1);
+    for (int customer = 0; customer < recipe.kinds; ++customer)
+        for (int kind = 0; kind < recipe.kinds; ++kind)
+            puzzle.baskets[customer][kind] = random.Below(ceiling + 1);
     return puzzle;
 }
 
 bool Playable(const Catalogue_Entry& puzzle)
 {
-    for (int customer = 0; customer < puzzle.Kinds; ++customer) {
-        const Basket& basket = puzzle.Baskets[customer];
+    for (int customer = 0; customer < puzzle.kinds; ++customer) {
+        const Basket& basket = puzzle.baskets[customer];
         const int pieces = std::accumulate(basket.begin(), basket.end(), 0);
         if (pieces == 0 || pieces > Basket_Places)
             return false;
@@ -55,17 +55,17 @@ bool Playable(const Catalogue_Entry& puzzle)
 int Pieces(const Catalogue_Entry& puzzle)
 {
     int pieces = 0;
-    for (const Basket& basket : puzzle.Baskets)
+    for (const Basket& basket : puzzle.baskets)
         pieces += std::accumulate(basket.begin(), basket.end(), 0);
     return pieces;
 }
 
 struct Rated {
-    Catalogue_Entry Item;
-    int Difficulty = 0;
-    Paper Work;
-    int Rank = 0;   // of Work among the level's pool, from 0
-    int Pieces = 0; // in all the baskets
+    Catalogue_Entry item;
+    int difficulty = 0;
+    Paper work;
+    int rank = 0;   // of work among the level's pool, from 0
+    int pieces = 0; // in all the baskets
 };
 
 // A level's puzzles still to draw, by difficulty: a pool several times what
@@ -74,9 +74,9 @@ class Wanted {
 public:
     explicit Wanted(const Level_Recipe& recipe) : recipe_(recipe)
     {
-        for (const Difficulty_Share& share : recipe.Shares) {
-            needed_[share.Difficulty] += share.Puzzles;
-            missing_[share.Difficulty] += share.Puzzles * Pool_Factor;
+        for (const Difficulty_Share& share : recipe.shares) {
+            needed_[share.difficulty] += share.puzzles;
+            missing_[share.difficulty] += share.puzzles * Pool_Factor;
         }
     }
 
@@ -98,7 +98,7 @@ public:
     std::optional<int> Most_Operations_For(int points) const
     {
         std::optional<int> most;
-        for (int operations = recipe_.Least_Operations; operations <= recipe_.Most_Operations; ++operations)
+        for (int operations = recipe_.least_operations; operations <= recipe_.most_operations; ++operations)
             if (Missing(points + Points_Per_Operation * operations))
                 most = operations;
         return most;
@@ -132,9 +132,9 @@ std::optional<int> Wanted_Difficulty(const Catalogue_Entry& puzzle, const Level_
     if (!most)
         return std::nullopt;
     std::optional<int> steps = Solving_Steps(puzzle, *most);
-    if (!steps || *steps - puzzle.Kinds < recipe.Least_Operations)
+    if (!steps || *steps - puzzle.kinds < recipe.least_operations)
         return std::nullopt;
-    const int difficulty = points + Points_Per_Operation * (*steps - puzzle.Kinds);
+    const int difficulty = points + Points_Per_Operation * (*steps - puzzle.kinds);
     if (!wanted.Missing(difficulty))
         return std::nullopt;
     return difficulty;
@@ -152,7 +152,7 @@ std::vector<Rated> Draw_Pool(int level, const Level_Recipe& recipe, Seeded_Rando
             throw Kramikon_Error("Nie udało się ułożyć zagadek poziomu " + Level_Name(level) +
                                  "; spróbuj innego ziarna.");
         Catalogue_Entry puzzle = Draw_Puzzle(recipe, random);
-        puzzle.Level = level;
+        puzzle.level = level;
         if (!Playable(puzzle) || !Fits_Baskets(puzzle, recipe) || taken.count(Canonical_Baskets(puzzle)) > 0)
             continue;
         std::optional<int> difficulty = Wanted_Difficulty(puzzle, recipe, wanted);
@@ -168,7 +168,7 @@ std::vector<Rated> Draw_Pool(int level, const Level_Recipe& recipe, Seeded_Rando
 
 bool Easier(const Rated& a, const Rated& b)
 {
-    return std::tie(a.Difficulty, a.Work, a.Pieces) < std::tie(b.Difficulty, b.Work, b.Pieces);
+    return std::tie(a.difficulty, a.work, a.pieces) < std::tie(b.difficulty, b.work, b.pieces);
 }
 
 // Ranks the pool's work from 0 for the least, equal work equal rank.
@@ -176,19 +176,19 @@ void Rank_Work(std::vector<Rated>& pool)
 {
     std::vector<Paper> works;
     for (const Rated& rated : pool)
-        works.push_back(rated.Work);
+        works.push_back(rated.work);
     std::sort(works.begin(), works.end());
     works.erase(std::unique(works.begin(), works.end()), works.end());
     for (Rated& rated : pool)
-        rated.Rank = static_cast<int>(std::lower_bound(works.begin(), works.end(), rated.Work) - works.begin());
+        rated.rank = static_cast<int>(std::lower_bound(works.begin(), works.end(), rated.work) - works.begin());
 }
 
 // The level's places, one difficulty each, easiest first.
 std::vector<int> Places(const Level_Recipe& recipe)
 {
     std::vector<int> places;
-    for (const Difficulty_Share& share : recipe.Shares)
-        places.insert(places.end(), static_cast<std::size_t>(share.Puzzles), share.Difficulty);
+    for (const Difficulty_Share& share : recipe.shares)
+        places.insert(places.end(), static_cast<std::size_t>(share.puzzles), share.difficulty);
     std::sort(places.begin(), places.end());
     return places;
 }
@@ -204,8 +204,8 @@ int Highest_Rank_Left(const std::vector<Rated>& pool, const std::vector<int>& pl
         const std::size_t next = std::upper_bound(places.begin(), places.end(), difficulty) - places.begin();
         std::vector<int> ranks;
         for (const Rated& rated : pool)
-            if (rated.Difficulty == difficulty)
-                ranks.push_back(rated.Rank);
+            if (rated.difficulty == difficulty)
+                ranks.push_back(rated.rank);
         std::sort(ranks.rbegin(), ranks.rend());
         const std::size_t needed = next - first;
         if (ranks.size() >= needed)
@@ -227,7 +227,7 @@ int Usual_Pieces(const std::vector<Rated>& pool)
 {
     std::vector<int> pieces;
     for (const Rated& rated : pool)
-        pieces.push_back(rated.Pieces);
+        pieces.push_back(rated.pieces);
     return Median(pieces);
 }
 
@@ -237,12 +237,12 @@ std::vector<Rated>::iterator Nearest(std::vector<Rated>& pool, int difficulty, i
 {
     const int usual = Usual_Pieces(pool);
     auto distance = [=](const Rated& rated) {
-        const int outside = rated.Rank < least ? least - rated.Rank : std::max(0, rated.Rank - most);
-        return std::make_tuple(outside, std::abs(rated.Rank - target), std::abs(rated.Pieces - usual));
+        const int outside = rated.rank < least ? least - rated.rank : std::max(0, rated.rank - most);
+        return std::make_tuple(outside, std::abs(rated.rank - target), std::abs(rated.pieces - usual));
     };
     auto nearest = pool.end();
     for (auto candidate = pool.begin(); candidate != pool.end(); ++candidate)
-        if (candidate->Difficulty == difficulty && (nearest == pool.end() || distance(*candidate) < distance(*nearest)))
+        if (candidate->difficulty == difficulty && (nearest == pool.end() || distance(*candidate) < distance(*nearest)))
             nearest = candidate;
     return nearest;
 }
@@ -257,7 +257,7 @@ std::vector<Rated> Climbing_Level(std::vector<Rated> pool, const Level_Recipe& r
     Rank_Work(pool);
     std::vector<int> ranks;
     for (const Rated& rated : pool)
-        ranks.push_back(rated.Rank);
+        ranks.push_back(rated.rank);
     std::sort(ranks.begin(), ranks.end());
     const std::vector<int> places = Places(recipe);
     std::vector<Rated> chosen;
@@ -266,7 +266,7 @@ std::vector<Rated> Climbing_Level(std::vector<Rated> pool, const Level_Recipe& r
         const int target = ranks[(2 * place + 1) * ranks.size() / (2 * places.size())];
         const int most = std::max(least, Highest_Rank_Left(pool, places, place));
         auto nearest = Nearest(pool, places[place], least, most, std::clamp(target, least, most));
-        least = std::max(least, nearest->Rank);
+        least = std::max(least, nearest->rank);
         chosen.push_back(*nearest);
         pool.erase(nearest);
     }
@@ -275,8 +275,8 @@ std::vector<Rated> Climbing_Level(std::vector<Rated> pool, const Level_Recipe& r
 
 // The middle of a play level: its median elimination steps and pieces.
 struct Middle {
-    int Steps = 0;
-    int Pieces = 0;
+    int steps = 0;
+    int pieces = 0;
 };
 
 Middle Middle_Of(const std::vector<Rated>& level)
@@ -284,8 +284,8 @@ Middle Middle_Of(const std::vector<Rated>& level)
     std::vector<int> steps;
     std::vector<int> pieces;
     for (const Rated& rated : level) {
-        steps.push_back(rated.Work.Steps);
-        pieces.push_back(rated.Pieces);
+        steps.push_back(rated.work.steps);
+        pieces.push_back(rated.pieces);
     }
     return {Median(steps), Median(pieces)};
 }
@@ -296,18 +296,18 @@ Middle Middle_Of(const std::vector<Rated>& level)
 // many as the pool usually has.
 std::vector<Rated> Level_Above(std::vector<Rated> pool, const Level_Recipe& recipe, Middle below)
 {
-    const int pieces = std::max(below.Pieces + 1, Usual_Pieces(pool));
+    const int pieces = std::max(below.pieces + 1, Usual_Pieces(pool));
     auto distance = [below, pieces](const Rated& rated) {
-        const int steps = rated.Work.Steps;
-        return std::make_tuple(steps <= below.Steps ? below.Steps + 1 - steps : 0, std::abs(steps - below.Steps - 1),
-                               rated.Pieces <= below.Pieces ? below.Pieces + 1 - rated.Pieces : 0,
-                               std::abs(rated.Pieces - pieces));
+        const int steps = rated.work.steps;
+        return std::make_tuple(steps <= below.steps ? below.steps + 1 - steps : 0, std::abs(steps - below.steps - 1),
+                               rated.pieces <= below.pieces ? below.pieces + 1 - rated.pieces : 0,
+                               std::abs(rated.pieces - pieces));
     };
     std::vector<Rated> chosen;
     for (int difficulty : Places(recipe)) {
         auto nearest = pool.end();
         for (auto candidate = pool.begin(); candidate != pool.end(); ++candidate)
-            if (candidate->Difficulty == difficulty &&
+            if (candidate->difficulty == difficulty &&
                 (nearest == pool.end() || distance(*candidate) < distance(*nearest)))
                 nearest = candidate;
         chosen.push_back(*nearest);
@@ -333,8 +333,8 @@ std::vector<Catalogue_Entry> Generate_Catalogue(std::uint64_t seed)
         // Warm-up levels are played in this order; play levels read better so too.
         std::sort(chosen.begin(), chosen.end(), Easier);
         for (const Rated& rated : chosen) {
-            catalogue.push_back(rated.Item);
-            catalogue.back().Line = static_cast<int>(catalogue.size());
+            catalogue.push_back(rated.item);
+            catalogue.back().line = static_cast<int>(catalogue.size());
         }
     }
     return catalogue;
@@ -343,12 +343,12 @@ std::vector<Catalogue_Entry> Generate_Catalogue(std::uint64_t seed)
 std::string Catalogue_Text_Line(const Catalogue_Entry& puzzle)
 {
     std::array<int, Field_Count> fields{};
-    fields[Level_Field] = puzzle.Level;
-    fields[Kinds_Field] = puzzle.Kinds;
+    fields[Level_Field] = puzzle.level;
+    fields[Kinds_Field] = puzzle.kinds;
     // A two-fruit line keeps 0 for the third fruit and the third customer.
-    for (int customer = 0; customer < puzzle.Kinds; ++customer)
-        for (int kind = 0; kind < puzzle.Kinds; ++kind)
-            fields[Count_Field(customer, kind)] = puzzle.Baskets[customer][kind];
+    for (int customer = 0; customer < puzzle.kinds; ++customer)
+        for (int kind = 0; kind < puzzle.kinds; ++kind)
+            fields[Count_Field(customer, kind)] = puzzle.baskets[customer][kind];
     std::string line;
     char field[Field_Width + 8];
     for (int value : fields) {

@@ -17,26 +17,26 @@ using Basket = Basket_Counts;
 // A line of the catalogue as these rules see it: counts only. Named apart
 // from the game's Puzzle (core/puzzle.h), which kramikon-teacher links too.
 struct Catalogue_Entry {
-    int Line = 0;                    // 1-based line of the catalogue
-    int Level = 0;
-    int Kinds = 0;                   // fruit kinds, also the customers shown
-    std::array<Basket, 3> Baskets{}; // one per customer
+    int line = 0;                    // 1-based line of the catalogue
+    int level = 0;
+    int kinds = 0;                   // fruit kinds, also the customers shown
+    std::array<Basket, 3> baskets{}; // one per customer
 };
 
 struct Finding {
-    int Line = 0; // 0 when it concerns the file as a whole
-    std::string Reason;
-    bool Warning = false;
+    int line = 0; // 0 when it concerns the file as a whole
+    std::string reason;
+    bool warning = false;
 };
 
 struct Catalogue_Check {
-    std::vector<Catalogue_Entry> Puzzles; // the lines that broke no rule of their own
-    std::vector<Finding> Findings;
+    std::vector<Catalogue_Entry> puzzles; // the lines that broke no rule of their own
+    std::vector<Finding> findings;
 };
 
 struct Descriptions_Check {
-    std::optional<int> Threshold; // the merchant threshold, when readable
-    std::vector<Finding> Findings;
+    std::optional<int> threshold; // the merchant threshold, when readable
+    std::vector<Finding> findings;
 };
 
 // `lines` as Load_Text_Lines gives them. Besides each line's own rules: no two
@@ -88,15 +88,15 @@ constexpr int Points_Per_Operation = 2;
 int Points_Besides_Operations(const Catalogue_Entry& puzzle);
 
 struct Level_Summary {
-    int Puzzles = 0;
-    int Without_Path = 0; // puzzles Solving_Steps gives no value for
-    double Mean_Steps = 0;
-    int Most_Steps = 0;
-    double Mean_Difficulty = 0;
-    int Least_Difficulty = 0;
-    int Most_Difficulty = 0;
-    double Mean_Determinant = 0; // of its absolute value
-    double Mean_Basket = 0;      // pieces per shown basket
+    int puzzles = 0;
+    int without_path = 0; // puzzles Solving_Steps gives no value for
+    double mean_steps = 0;
+    int most_steps = 0;
+    double mean_difficulty = 0;
+    int least_difficulty = 0;
+    int most_difficulty = 0;
+    double mean_determinant = 0; // of its absolute value
+    double mean_basket = 0;      // pieces per shown basket
 };
 
 std::array<Level_Summary, Level_Count> Summarise(const std::vector<Catalogue_Entry>& puzzles);

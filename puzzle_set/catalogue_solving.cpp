@@ -35,10 +35,10 @@ private:
 };
 
 struct Work {
-    Row_List Rows;      // what is still unknown in each basket, sorted
-    unsigned Known = 0; // one bit per fruit kind whose price is found
+    Row_List rows;      // what is still unknown in each basket, sorted
+    unsigned known = 0; // one bit per fruit kind whose price is found
 
-    bool operator==(const Work& other) const { return Known == other.Known && Rows == other.Rows; }
+    bool operator==(const Work& other) const { return known == other.known && rows == other.rows; }
 };
 
 // The search meets tens of thousands of states in a hard puzzle: a hash
@@ -47,8 +47,8 @@ struct Work {
 struct Work_Hash {
     std::size_t operator()(const Work& work) const
     {
-        std::size_t hash = work.Known;
-        for (const Basket& basket : work.Rows)
+        std::size_t hash = work.known;
+        for (const Basket& basket : work.rows)
             for (int count : basket)
                 hash = hash * 31 + static_cast<std::size_t>(count);
         return hash;
@@ -64,21 +64,21 @@ int Kinds_In(const Basket& basket)
 void Settle(Work& work)
 {
     for (;;) {
-        auto single = std::find_if(work.Rows.begin(), work.Rows.end(),
+        auto single = std::find_if(work.rows.begin(), work.rows.end(),
                                    [](const Basket& basket) { return Kinds_In(basket) == 1; });
-        if (single == work.Rows.end())
+        if (single == work.rows.end())
             break;
         int kind = static_cast<int>(std::find_if(single->begin(), single->end(), [](int n) { return n != 0; })
                                     - single->begin());
-        work.Known |= 1u << kind;
-        for (Basket& basket : work.Rows)
+        work.known |= 1u << kind;
+        for (Basket& basket : work.rows)
             basket[kind] = 0;
-        work.Rows.erase(std::remove_if(work.Rows.begin(), work.Rows.end(),
+        work.rows.erase(std::remove_if(work.rows.begin(), work.rows.end(),
                                        [](const Basket& basket) { return Kinds_In(basket) == 0; }),
-                        work.Rows.end());
+                        work.rows.end());
     }
-    std::sort(work.Rows.begin(), work.Rows.end());
-    work.Rows.erase(std::unique(work.Rows.begin(), work.Rows.end()), work.Rows.end());
+    std::sort(work.rows.begin(), work.rows.end());
+    work.rows.erase(std::unique(work.rows.begin(), work.rows.end()), work.rows.end());
 }
 
 void Add_Quotient(const Basket& basket, std::vector<Basket>& out)
@@ -122,8 +122,8 @@ void Next_Baskets(const Row_List& rows, std::vector<Basket>& out)
 
 int Determinant(const Catalogue_Entry& puzzle)
 {
-    const std::array<Basket, 3>& m = puzzle.Baskets;
-    if (puzzle.Kinds == 2)
+    const std::array<Basket, 3>& m = puzzle.baskets;
+    if (puzzle.kinds == 2)
         return m[0][0] * m[1][1] - m[0][1] * m[1][0];
     return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
            + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
@@ -134,17 +134,17 @@ std::optional<int> Solving_Steps(const Catalogue_Entry& puzzle, int most_operati
     if (!Counts_In_Range(puzzle))
         return std::nullopt;
     most_operations = std::min(most_operations, Most_Operations);
-    const unsigned all = (1u << puzzle.Kinds) - 1;
+    const unsigned all = (1u << puzzle.kinds) - 1;
     Work start;
-    for (int customer = 0; customer < puzzle.Kinds; ++customer) {
+    for (int customer = 0; customer < puzzle.kinds; ++customer) {
         Basket basket{};
-        std::copy_n(puzzle.Baskets[customer].begin(), puzzle.Kinds, basket.begin());
+        std::copy_n(puzzle.baskets[customer].begin(), puzzle.kinds, basket.begin());
         if (Kinds_In(basket) > 0)
-            start.Rows.push_back(basket);
+            start.rows.push_back(basket);
     }
     Settle(start);
-    if (start.Known == all)
-        return puzzle.Kinds;
+    if (start.known == all)
+        return puzzle.kinds;
 
     std::unordered_set<Work, Work_Hash> seen{start};
     std::vector<Work> frontier{start};
@@ -152,15 +152,15 @@ std::optional<int> Solving_Steps(const Catalogue_Entry& puzzle, int most_operati
     for (int operations = 1; operations <= most_operations; ++operations) {
         std::vector<Work> next;
         for (const Work& work : frontier) {
-            Next_Baskets(work.Rows, candidates);
+            Next_Baskets(work.rows, candidates);
             for (const Basket& basket : candidates) {
-                if (std::find(work.Rows.begin(), work.Rows.end(), basket) != work.Rows.end())
+                if (std::find(work.rows.begin(), work.rows.end(), basket) != work.rows.end())
                     continue;
                 Work after = work;
-                after.Rows.push_back(basket);
+                after.rows.push_back(basket);
                 Settle(after);
-                if (after.Known == all)
-                    return puzzle.Kinds + operations;
+                if (after.known == all)
+                    return puzzle.kinds + operations;
                 // Past the last operation allowed only a finished search counts.
                 if (operations < most_operations && seen.insert(after).second)
                     next.push_back(std::move(after));
@@ -174,7 +174,7 @@ std::optional<int> Solving_Steps(const Catalogue_Entry& puzzle, int most_operati
 int Difficulty(const Catalogue_Entry& puzzle)
 {
     std::optional<int> steps = Solving_Steps(puzzle);
-    int operations = steps ? *steps - puzzle.Kinds : Most_Operations + 1;
+    int operations = steps ? *steps - puzzle.kinds : Most_Operations + 1;
     return Points_Besides_Operations(puzzle) + Points_Per_Operation * operations;
 }
 
@@ -183,13 +183,13 @@ int Points_Besides_Operations(const Catalogue_Entry& puzzle)
     bool single_kind = false;
     int most_of_a_kind = 0;
     int most_pieces = 0;
-    for (int customer = 0; customer < puzzle.Kinds; ++customer) {
-        const Basket& basket = puzzle.Baskets[customer];
+    for (int customer = 0; customer < puzzle.kinds; ++customer) {
+        const Basket& basket = puzzle.baskets[customer];
         single_kind = single_kind || Kinds_In(basket) == 1;
         most_of_a_kind = std::max(most_of_a_kind, *std::max_element(basket.begin(), basket.end()));
         most_pieces = std::max(most_pieces, std::accumulate(basket.begin(), basket.end(), 0));
     }
-    return puzzle.Kinds + (single_kind ? 0 : 1) + (most_of_a_kind >= 2 ? 1 : 0) + (most_pieces >= 5 ? 1 : 0);
+    return puzzle.kinds + (single_kind ? 0 : 1) + (most_of_a_kind >= 2 ? 1 : 0) + (most_pieces >= 5 ? 1 : 0);
 }
 
 std::array<Level_Summary, Level_Count> Summarise(const std::vector<Catalogue_Entry>& puzzles)
@@ -198,36 +198,36 @@ std::array<Level_Summary, Level_Count> Summarise(const std::vector<Catalogue_Ent
     std::array<int, Level_Count> solved{};
     std::array<int, Level_Count> baskets{};
     for (const Catalogue_Entry& puzzle : puzzles) {
-        if (puzzle.Level < 0 || puzzle.Level >= Level_Count)
+        if (puzzle.level < 0 || puzzle.level >= Level_Count)
             continue;
-        Level_Summary& summary = summaries[puzzle.Level];
+        Level_Summary& summary = summaries[puzzle.level];
         int difficulty = Difficulty(puzzle);
-        summary.Least_Difficulty = summary.Puzzles == 0 ? difficulty : std::min(summary.Least_Difficulty, difficulty);
-        summary.Most_Difficulty = std::max(summary.Most_Difficulty, difficulty);
-        summary.Mean_Difficulty += difficulty;
-        ++summary.Puzzles;
-        summary.Mean_Determinant += std::abs(Determinant(puzzle));
-        for (int customer = 0; customer < puzzle.Kinds; ++customer)
-            summary.Mean_Basket += std::accumulate(puzzle.Baskets[customer].begin(), puzzle.Baskets[customer].end(), 0);
-        baskets[puzzle.Level] += puzzle.Kinds;
+        summary.least_difficulty = summary.puzzles == 0 ? difficulty : std::min(summary.least_difficulty, difficulty);
+        summary.most_difficulty = std::max(summary.most_difficulty, difficulty);
+        summary.mean_difficulty += difficulty;
+        ++summary.puzzles;
+        summary.mean_determinant += std::abs(Determinant(puzzle));
+        for (int customer = 0; customer < puzzle.kinds; ++customer)
+            summary.mean_basket += std::accumulate(puzzle.baskets[customer].begin(), puzzle.baskets[customer].end(), 0);
+        baskets[puzzle.level] += puzzle.kinds;
         std::optional<int> steps = Solving_Steps(puzzle);
         if (!steps) {
-            ++summary.Without_Path;
+            ++summary.without_path;
             continue;
         }
-        ++solved[puzzle.Level];
-        summary.Mean_Steps += *steps;
-        summary.Most_Steps = std::max(summary.Most_Steps, *steps);
+        ++solved[puzzle.level];
+        summary.mean_steps += *steps;
+        summary.most_steps = std::max(summary.most_steps, *steps);
     }
     for (int level = 0; level < Level_Count; ++level) {
         Level_Summary& summary = summaries[level];
-        if (summary.Puzzles > 0) {
-            summary.Mean_Difficulty /= summary.Puzzles;
-            summary.Mean_Determinant /= summary.Puzzles;
-            summary.Mean_Basket /= baskets[level];
+        if (summary.puzzles > 0) {
+            summary.mean_difficulty /= summary.puzzles;
+            summary.mean_determinant /= summary.puzzles;
+            summary.mean_basket /= baskets[level];
         }
         if (solved[level] > 0)
-            summary.Mean_Steps /= solved[level];
+            summary.mean_steps /= solved[level];
     }
     return summaries;
 }

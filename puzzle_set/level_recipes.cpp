@@ -8,15 +8,15 @@ namespace {
 
 int Kinds_In(const Catalogue_Entry& puzzle, int customer)
 {
-    const Basket& basket = puzzle.Baskets[customer];
-    return static_cast<int>(std::count_if(basket.begin(), basket.begin() + puzzle.Kinds, [](int n) { return n != 0; }));
+    const Basket& basket = puzzle.baskets[customer];
+    return static_cast<int>(std::count_if(basket.begin(), basket.begin() + puzzle.kinds, [](int n) { return n != 0; }));
 }
 
 int Kinds_Differing(const Catalogue_Entry& puzzle, int a, int b)
 {
     int differing = 0;
-    for (int kind = 0; kind < puzzle.Kinds; ++kind)
-        differing += puzzle.Baskets[a][kind] != puzzle.Baskets[b][kind] ? 1 : 0;
+    for (int kind = 0; kind < puzzle.kinds; ++kind)
+        differing += puzzle.baskets[a][kind] != puzzle.baskets[b][kind] ? 1 : 0;
     return differing;
 }
 
@@ -30,7 +30,7 @@ bool Holds(const Basket& bigger, const Basket& smaller)
 
 bool Has_Single_Kind_Customer(const Catalogue_Entry& puzzle)
 {
-    for (int customer = 0; customer < puzzle.Kinds; ++customer)
+    for (int customer = 0; customer < puzzle.kinds; ++customer)
         if (Kinds_In(puzzle, customer) == 1)
             return true;
     return false;
@@ -38,8 +38,8 @@ bool Has_Single_Kind_Customer(const Catalogue_Entry& puzzle)
 
 bool Has_Customers_One_Fruit_Apart(const Catalogue_Entry& puzzle)
 {
-    for (int a = 0; a < puzzle.Kinds; ++a)
-        for (int b = a + 1; b < puzzle.Kinds; ++b)
+    for (int a = 0; a < puzzle.kinds; ++a)
+        for (int b = a + 1; b < puzzle.kinds; ++b)
             if (Kinds_Differing(puzzle, a, b) == 1)
                 return true;
     return false;
@@ -47,9 +47,9 @@ bool Has_Customers_One_Fruit_Apart(const Catalogue_Entry& puzzle)
 
 bool Has_Basket_Holding_Another(const Catalogue_Entry& puzzle)
 {
-    for (int a = 0; a < puzzle.Kinds; ++a)
-        for (int b = 0; b < puzzle.Kinds; ++b)
-            if (a != b && Holds(puzzle.Baskets[a], puzzle.Baskets[b]))
+    for (int a = 0; a < puzzle.kinds; ++a)
+        for (int b = 0; b < puzzle.kinds; ++b)
+            if (a != b && Holds(puzzle.baskets[a], puzzle.baskets[b]))
                 return true;
     return false;
 }
@@ -113,19 +113,19 @@ const std::array<Level_Recipe, Level_Count>& Level_Recipes()
 
 int Puzzle_Count(const Level_Recipe& recipe)
 {
-    return std::accumulate(recipe.Shares.begin(), recipe.Shares.end(), 0,
-                           [](int sum, const Difficulty_Share& share) { return sum + share.Puzzles; });
+    return std::accumulate(recipe.shares.begin(), recipe.shares.end(), 0,
+                           [](int sum, const Difficulty_Share& share) { return sum + share.puzzles; });
 }
 
 bool Fits_Baskets(const Catalogue_Entry& puzzle, const Level_Recipe& recipe)
 {
-    if (puzzle.Kinds != recipe.Kinds)
+    if (puzzle.kinds != recipe.kinds)
         return false;
-    for (int customer = 0; customer < puzzle.Kinds; ++customer)
-        for (int kind = 0; kind < puzzle.Kinds; ++kind)
-            if (puzzle.Baskets[customer][kind] > recipe.Largest_Count)
+    for (int customer = 0; customer < puzzle.kinds; ++customer)
+        for (int kind = 0; kind < puzzle.kinds; ++kind)
+            if (puzzle.baskets[customer][kind] > recipe.largest_count)
                 return false;
-    return Meets(recipe.Single_Kind, Has_Single_Kind_Customer(puzzle)) &&
-           Meets(recipe.One_Fruit_Apart, Has_Customers_One_Fruit_Apart(puzzle)) &&
-           Meets(recipe.Baskets, puzzle);
+    return Meets(recipe.single_kind, Has_Single_Kind_Customer(puzzle)) &&
+           Meets(recipe.one_fruit_apart, Has_Customers_One_Fruit_Apart(puzzle)) &&
+           Meets(recipe.baskets, puzzle);
 }

@@ -20,23 +20,23 @@ enum class Nesting {
 };
 
 struct Difficulty_Share {
-    int Difficulty = 0;
-    int Puzzles = 0;
+    int difficulty = 0;
+    int puzzles = 0;
 };
 
 struct Level_Recipe {
-    int Kinds = 0;
+    int kinds = 0;
     // The counts of a basket are drawn from 0 up to a ceiling, itself drawn
-    // from Least_Ceiling … Largest_Count: a higher least ceiling makes bigger
+    // from least_ceiling … largest_count: a higher least ceiling makes bigger
     // baskets more likely, no count is ever above the largest.
-    int Least_Ceiling = 1;
-    int Largest_Count = 0;
-    Rule Single_Kind = Rule::Any;      // a customer who bought one kind of fruit only
-    Rule One_Fruit_Apart = Rule::Any;  // two customers whose baskets differ in one kind only
-    Nesting Baskets = Nesting::Any;
-    int Least_Operations = 0;
-    int Most_Operations = 0;
-    std::vector<Difficulty_Share> Shares; // the level's puzzles by difficulty
+    int least_ceiling = 1;
+    int largest_count = 0;
+    Rule single_kind = Rule::Any;      // a customer who bought one kind of fruit only
+    Rule one_fruit_apart = Rule::Any;  // two customers whose baskets differ in one kind only
+    Nesting baskets = Nesting::Any;
+    int least_operations = 0;
+    int most_operations = 0;
+    std::vector<Difficulty_Share> shares; // the level's puzzles by difficulty
 };
 
 const std::array<Level_Recipe, Level_Count>& Level_Recipes();

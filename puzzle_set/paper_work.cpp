@@ -75,11 +75,11 @@ int Numbers_Changed(const Row& row, int from, int kinds)
 
 Paper Paper_Work(const Catalogue_Entry& puzzle)
 {
-    const int kinds = puzzle.Kinds;
+    const int kinds = puzzle.kinds;
     std::array<Row, Most_Kinds> rows{};
     for (int customer = 0; customer < kinds; ++customer)
         for (int kind = 0; kind < kinds; ++kind)
-            rows[customer][kind] = Fraction(puzzle.Baskets[customer][kind]);
+            rows[customer][kind] = Fraction(puzzle.baskets[customer][kind]);
     Paper paper;
     for (int kind = 0; kind < kinds; ++kind) {
         const int pivot = Pivot_Row(rows, kinds, kind);
@@ -89,19 +89,19 @@ Paper Paper_Work(const Catalogue_Entry& puzzle)
         Row& chosen = rows[kind];
         if (!chosen[kind].Is_One()) {
             const Fraction divisor = chosen[kind];
-            paper.Numbers += Numbers_Changed(chosen, kind + 1, kinds) + 1; // the total too
+            paper.numbers += Numbers_Changed(chosen, kind + 1, kinds) + 1; // the total too
             for (Fraction& count : chosen)
                 count = count / divisor;
-            ++paper.Steps;
+            ++paper.steps;
         }
         for (int other = 0; other < kinds; ++other) {
             if (other == kind || rows[other][kind].Is_Zero())
                 continue;
             const Fraction times = rows[other][kind];
-            paper.Numbers += Numbers_Changed(chosen, kind + 1, kinds) + 1;
+            paper.numbers += Numbers_Changed(chosen, kind + 1, kinds) + 1;
             for (int column = 0; column < kinds; ++column)
                 rows[other][column] = rows[other][column] - times * chosen[column];
-            ++paper.Steps;
+            ++paper.steps;
         }
     }
     return paper;
@@ -116,15 +116,15 @@ Catalogue_Entry Easiest_Arrangement(const Catalogue_Entry& puzzle)
         std::array<int, Most_Kinds> kinds{0, 1, 2};
         do {
             Catalogue_Entry arranged = puzzle;
-            for (int customer = 0; customer < puzzle.Kinds; ++customer)
-                for (int kind = 0; kind < puzzle.Kinds; ++kind)
-                    arranged.Baskets[customer][kind] = puzzle.Baskets[customers[customer]][kinds[kind]];
+            for (int customer = 0; customer < puzzle.kinds; ++customer)
+                for (int kind = 0; kind < puzzle.kinds; ++kind)
+                    arranged.baskets[customer][kind] = puzzle.baskets[customers[customer]][kinds[kind]];
             const Paper work = Paper_Work(arranged);
             if (work < least) {
                 least = work;
                 easiest = arranged;
             }
-        } while (std::next_permutation(kinds.begin(), kinds.begin() + puzzle.Kinds));
-    } while (std::next_permutation(customers.begin(), customers.begin() + puzzle.Kinds));
+        } while (std::next_permutation(kinds.begin(), kinds.begin() + puzzle.kinds));
+    } while (std::next_permutation(customers.begin(), customers.begin() + puzzle.kinds));
     return easiest;
 }

@@ -11,14 +11,14 @@
 // keeps the puzzles whose work climbs with their difficulty, so that a set
 // also climbs for whoever measures it by the work of elimination.
 struct Paper {
-    int Steps = 0;   // divisions and baskets cleared; a count already 1 or 0 needs none
-    int Numbers = 0; // the numbers those steps change, totals included
+    int steps = 0;   // divisions and baskets cleared; a count already 1 or 0 needs none
+    int numbers = 0; // the numbers those steps change, totals included
 
     bool operator<(const Paper& other) const
     {
-        return std::tie(Steps, Numbers) < std::tie(other.Steps, other.Numbers);
+        return std::tie(steps, numbers) < std::tie(other.steps, other.numbers);
     }
-    bool operator==(const Paper& other) const { return Steps == other.Steps && Numbers == other.Numbers; }
+    bool operator==(const Paper& other) const { return steps == other.steps && numbers == other.numbers; }
 };
 
 Paper Paper_Work(const Catalogue_Entry& puzzle);

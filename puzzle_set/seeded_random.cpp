@@ -14,8 +14,8 @@ int Seeded_Random::Below(int bound)
 {
     const auto range = static_cast<std::uint64_t>(bound);
     // Draws past the last whole multiple of the range would favour the small values.
-    constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
-    const std::uint64_t limit = most - most % range;
+    constexpr std::uint64_t Most = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t limit = Most - Most % range;
     std::uint64_t value = Next();
     while (value >= limit)
         value = Next();

@@ -14,7 +14,7 @@ struct Located {
 void Add_Errors(const std::string& file, const std::vector<Finding>& findings, std::vector<Located>& errors)
 {
     for (const Finding& finding : findings)
-        if (!finding.Warning)
+        if (!finding.warning)
             errors.push_back({&file, finding});
 }
 
@@ -23,10 +23,10 @@ std::string Told(const Located& error, const std::string& catalogue)
 {
     std::string where;
     if (*error.file != catalogue)
-        where = *error.file + (error.finding.Line > 0 ? ", " : ": ");
-    if (error.finding.Line > 0)
-        where += "wiersz " + std::to_string(error.finding.Line) + ": ";
-    return where + error.finding.Reason + ".";
+        where = *error.file + (error.finding.line > 0 ? ", " : ": ");
+    if (error.finding.line > 0)
+        where += "wiersz " + std::to_string(error.finding.line) + ": ";
+    return where + error.finding.reason + ".";
 }
 
 std::string Problems_Word(std::size_t count)
@@ -46,9 +46,9 @@ std::optional<std::string> Set_Problems(const std::string& catalogue, const std:
                                         const std::optional<std::vector<std::string>>& levels)
 {
     std::vector<Located> errors;
-    Add_Errors(catalogue, Check_Catalogue(lines).Findings, errors);
+    Add_Errors(catalogue, Check_Catalogue(lines).findings, errors);
     if (levels)
-        Add_Errors(level_file, Check_Level_Descriptions(*levels).Findings, errors);
+        Add_Errors(level_file, Check_Level_Descriptions(*levels).findings, errors);
     if (errors.empty())
         return std::nullopt;
 

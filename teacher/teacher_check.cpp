@@ -18,28 +18,28 @@ namespace {
 int Count_Errors(const std::vector<Finding>& findings)
 {
     return static_cast<int>(
-        std::count_if(findings.begin(), findings.end(), [](const Finding& finding) { return !finding.Warning; }));
+        std::count_if(findings.begin(), findings.end(), [](const Finding& finding) { return !finding.warning; }));
 }
 
 // The file's own bytes, in its name and in the reasons that quote it, reach
 // the terminal escaped.
 void Print_Finding(const std::string& path, const Finding& finding)
 {
-    const std::string where = finding.Line > 0 ? path + ":" + std::to_string(finding.Line) : path;
-    std::printf("%s: %s%s.\n", Printable_Text(where).c_str(), finding.Warning ? "ostrzeżenie: " : "",
-                Printable_Text(finding.Reason).c_str());
+    const std::string where = finding.line > 0 ? path + ":" + std::to_string(finding.line) : path;
+    std::printf("%s: %s%s.\n", Printable_Text(where).c_str(), finding.warning ? "ostrzeżenie: " : "",
+                Printable_Text(finding.reason).c_str());
 }
 
 void Print_Closing(const Catalogue_Check& check)
 {
-    const int errors = Count_Errors(check.Findings);
-    const int warnings = static_cast<int>(check.Findings.size()) - errors;
+    const int errors = Count_Errors(check.findings);
+    const int warnings = static_cast<int>(check.findings.size()) - errors;
     if (errors > 0) {
         std::printf("Błędy: %d, ostrzeżenia: %d. Popraw wymienione wiersze, zanim dasz zestaw do gry.\n", errors,
                     warnings);
         return;
     }
-    std::printf("Zestaw jest w porządku (zagadki: %zu, ostrzeżenia: %d).\n", check.Puzzles.size(), warnings);
+    std::printf("Zestaw jest w porządku (zagadki: %zu, ostrzeżenia: %d).\n", check.puzzles.size(), warnings);
 }
 
 int Check_File(const std::string& path)
@@ -59,10 +59,10 @@ int Check_File(const std::string& path)
 bool Check_And_Print(const std::string& path, const std::vector<std::string>& lines)
 {
     const Catalogue_Check check = Check_Catalogue(lines);
-    for (const Finding& finding : check.Findings)
+    for (const Finding& finding : check.findings)
         Print_Finding(path, finding);
     Print_Closing(check);
-    return !Has_Errors(check.Findings);
+    return !Has_Errors(check.findings);
 }
 
 int Run_Check(const QStringList& arguments)

@@ -40,8 +40,8 @@ std::optional<std::string> Target_Folder(Whose whose, const Data_Environment& en
     if (whose == Whose::User)
         return User_Class_Folder(environment);
     Data_Environment school = environment;
-    school.Home.reset();
-    school.Data_Home.reset();
+    school.home.reset();
+    school.data_home.reset();
     const std::vector<std::string> folders = Class_Set_Folders(school);
     for (const std::string& folder : folders)
         if (folder == School_Folder)
@@ -65,7 +65,7 @@ std::string Shipped_Catalogue()
     char* argv[] = {name, nullptr};
     const QCoreApplication application(argc, argv);
     const std::string program_folder = QCoreApplication::applicationDirPath().toStdString() + '/';
-    return Folders_Of(Game_Folder_For(program_folder)).Catalogue;
+    return Folders_Of(Game_Folder_For(program_folder)).catalogue;
 }
 
 void Print_Status(const Data_Environment& environment)

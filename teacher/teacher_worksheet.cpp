@@ -127,24 +127,24 @@ int Make_Sheet(const Sheet_Request& request)
         QCoreApplication::applicationDirPath().toStdString() + '/', Current_Environment(), request.catalogue);
     Catalogue catalogue;
     try {
-        Refuse_Same_File(request.out, {folders.Catalogue}, "zestaw zagadek");
-        Refuse_Same_File(request.out, {folders.Base_B + "E.bt", folders.Base_B + "D.bb"}, "obrazki gry");
-        catalogue = Read_Catalogue(folders.Catalogue);
+        Refuse_Same_File(request.out, {folders.catalogue}, "zestaw zagadek");
+        Refuse_Same_File(request.out, {folders.base_b + "E.bt", folders.base_b + "D.bb"}, "obrazki gry");
+        catalogue = Read_Catalogue(folders.catalogue);
     } catch (const Kramikon_Error& error) {
         return Complain(error, Exit_Wrong_Call);
     }
     Worksheet_Content content;
-    content.Level = request.level;
-    content.Seed_Line = "ziarno " + std::to_string(request.seed);
-    content.Again = Again(request);
+    content.level = request.level;
+    content.seed_line = "ziarno " + std::to_string(request.seed);
+    content.again = Again(request);
     try {
         Random_Generator random(request.seed);
-        content.Puzzles = Draw_Sheet_Puzzles(catalogue, request.level, request.count, random);
+        content.puzzles = Draw_Sheet_Puzzles(catalogue, request.level, request.count, random);
     } catch (const Kramikon_Error& error) {
         return Complain(error, Exit_Problems);
     }
     try {
-        Write_Worksheet(request.out, content, folders.Base_B);
+        Write_Worksheet(request.out, content, folders.base_b);
     } catch (const Kramikon_Error& error) {
         return Complain(error, Exit_Wrong_Call);
     }

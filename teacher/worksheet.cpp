@@ -153,7 +153,7 @@ QStringList Sheet_Painter::Note_Lines()
 {
     const QString text = QStringLiteral("Ceny owoców w zagadkach z poprzednich stron. Tę samą kartę, z tymi samymi "
                                         "owocami i cenami, daje polecenie: ") +
-                         QString::fromStdString(content_.Again);
+                         QString::fromStdString(content_.again);
     const QFontMetricsF metrics(Note_Font(), painter_.device());
     const double width = Dots(Answers_Note(0).width);
     QStringList lines;
@@ -218,7 +218,7 @@ void Sheet_Painter::Outline(const Box& box, double pen_millimetres, const QColor
 void Sheet_Painter::Footer(int page, int pages)
 {
     const QString text = QStringLiteral("Kramikon · karta pracy · %1 · strona %2 z %3")
-                             .arg(QString::fromStdString(content_.Seed_Line))
+                             .arg(QString::fromStdString(content_.seed_line))
                              .arg(page)
                              .arg(pages);
     Text(Footer_Box(), text, Sheet_Font(8), Qt::AlignHCenter | Qt::AlignVCenter, Grey_Ink);
@@ -238,7 +238,7 @@ void Sheet_Painter::Labelled_Line(const Box& box, const QString& label, double l
 
 void Sheet_Painter::Puzzle_Page_Head(bool first)
 {
-    const QString level = QString::fromStdString(Sheet_Level_Title(content_.Level));
+    const QString level = QString::fromStdString(Sheet_Level_Title(content_.level));
     Fitted_Text(Title_Box(), QStringLiteral("Karta pracy: ") + level, 16, true);
     // Each label with a line to write on after it.
     const Box name = Name_Box();
@@ -257,10 +257,10 @@ void Sheet_Painter::Puzzle_Page_Head(bool first)
 // puzzle's kinds, for whoever cannot tell the pictures apart in grey.
 QString Basket_Words_Text(const Puzzle& puzzle, int customer)
 {
-    const std::string& basket = puzzle.Baskets[static_cast<std::size_t>(customer)];
+    const std::string& basket = puzzle.baskets[static_cast<std::size_t>(customer)];
     QStringList words;
-    for (int kind = 0; kind < puzzle.F_Count; ++kind) {
-        const auto count = std::count(basket.begin(), basket.end(), puzzle.SetFruits[static_cast<std::size_t>(kind)]);
+    for (int kind = 0; kind < puzzle.kinds; ++kind) {
+        const auto count = std::count(basket.begin(), basket.end(), puzzle.set_fruits[static_cast<std::size_t>(kind)]);
         if (count > 0)
             words << Fruit_Count_Text(puzzle.Fruit(kind), count);
     }
@@ -270,7 +270,7 @@ QString Basket_Words_Text(const Puzzle& puzzle, int customer)
 void Sheet_Painter::Customer_Row(const Box& frame, int customer, const Puzzle& puzzle)
 {
     Text(Customer_Label(frame, customer), QStringLiteral("Klient %1").arg(customer + 1), Sheet_Font(10));
-    const std::string& basket = puzzle.Baskets[static_cast<std::size_t>(customer)];
+    const std::string& basket = puzzle.baskets[static_cast<std::size_t>(customer)];
     for (std::size_t place = 0; place < basket.size(); ++place)
         Tile(Basket_Tile(frame, customer, static_cast<int>(place)), tiles_.Of(Fruit_Of(basket[place])));
     // Black and as large as the body: in a black-and-white print the words
@@ -283,7 +283,7 @@ void Sheet_Painter::Customer_Row(const Box& frame, int customer, const Puzzle& p
 
 void Sheet_Painter::Puzzle_Block(const Box& frame, int number, const Puzzle& puzzle)
 {
-    const int customers = puzzle.F_Count;
+    const int customers = puzzle.kinds;
     Outline(frame, 0.3, Grey_Ink, 2);
     Text(Puzzle_Heading(frame), QStringLiteral("Zagadka %1").arg(number), Sheet_Font(11, true));
     for (int customer = 0; customer < customers; ++customer)
@@ -306,19 +306,19 @@ void Sheet_Painter::Puzzle_Block(const Box& frame, int number, const Puzzle& puz
 void Sheet_Painter::Answer_Row(const Box& note, int row, int number, const Puzzle& puzzle)
 {
     Text(Answer_Label(note, row), QStringLiteral("Zagadka %1:").arg(number), Sheet_Font(Body_Points, true));
-    for (int kind = 0; kind < puzzle.F_Count; ++kind) {
+    for (int kind = 0; kind < puzzle.kinds; ++kind) {
         Tile(Answer_Tile(note, row, kind), answer_tiles_.Of(puzzle.Fruit(kind)));
         Fitted_Text(Answer_Text(note, row, kind),
                     Article(puzzle.Fruit(kind)) + QStringLiteral(": ") +
-                        Money_Text(puzzle.Prices[static_cast<std::size_t>(kind)]),
+                        Money_Text(puzzle.prices[static_cast<std::size_t>(kind)]),
                     Body_Points);
     }
 }
 
 void Sheet_Painter::Load_Pictures()
 {
-    for (const Puzzle& puzzle : content_.Puzzles) {
-        for (int kind = 0; kind < puzzle.F_Count; ++kind) {
+    for (const Puzzle& puzzle : content_.puzzles) {
+        for (int kind = 0; kind < puzzle.kinds; ++kind) {
             tiles_.Of(puzzle.Fruit(kind));
             answer_tiles_.Of(puzzle.Fruit(kind));
         }
@@ -328,18 +328,18 @@ void Sheet_Painter::Load_Pictures()
 bool Sheet_Painter::Paint(QPdfWriter& writer)
 {
     std::vector<int> customers;
-    for (const Puzzle& puzzle : content_.Puzzles)
-        customers.push_back(puzzle.F_Count);
+    for (const Puzzle& puzzle : content_.puzzles)
+        customers.push_back(puzzle.kinds);
     const std::vector<Placement> placements = Place_Puzzles(customers);
     const int puzzle_pages = placements.empty() ? 0 : placements.back().page + 1;
     const QStringList note_lines = Note_Lines();
     const double line_height = QFontMetricsF(Sheet_Font(Body_Points), painter_.device()).lineSpacing();
     const Box note = Answers_Note(note_lines.size() * line_height / Dots_Per_Millimetre);
     const int rows = Answer_Rows_Per_Page(note);
-    const int answer_pages = (static_cast<int>(content_.Puzzles.size()) + rows - 1) / rows;
+    const int answer_pages = (static_cast<int>(content_.puzzles.size()) + rows - 1) / rows;
     const int pages = puzzle_pages + answer_pages;
 
-    for (std::size_t i = 0; i < content_.Puzzles.size(); ++i) {
+    for (std::size_t i = 0; i < content_.puzzles.size(); ++i) {
         const Placement& place = placements[i];
         if (i == 0 || place.page != placements[i - 1].page) {
             if (i > 0 && !writer.newPage())
@@ -347,20 +347,20 @@ bool Sheet_Painter::Paint(QPdfWriter& writer)
             Puzzle_Page_Head(place.page == 0);
             Footer(place.page + 1, pages);
         }
-        const Puzzle& puzzle = content_.Puzzles[i];
-        Puzzle_Block(Puzzle_Frame(place.top, puzzle.F_Count), static_cast<int>(i) + 1, puzzle);
+        const Puzzle& puzzle = content_.puzzles[i];
+        Puzzle_Block(Puzzle_Frame(place.top, puzzle.kinds), static_cast<int>(i) + 1, puzzle);
     }
-    for (std::size_t i = 0; i < content_.Puzzles.size(); ++i) {
+    for (std::size_t i = 0; i < content_.puzzles.size(); ++i) {
         const int row = static_cast<int>(i) % rows;
         if (row == 0) {
             if (!writer.newPage())
                 return false;
-            const QString level = QString::fromStdString(Sheet_Level_Title(content_.Level));
+            const QString level = QString::fromStdString(Sheet_Level_Title(content_.level));
             Fitted_Text(Title_Box(), QStringLiteral("Odpowiedzi dla nauczyciela: ") + level, 14, true);
             Note(note, note_lines);
             Footer(puzzle_pages + static_cast<int>(i) / rows + 1, pages);
         }
-        Answer_Row(note, row, static_cast<int>(i) + 1, content_.Puzzles[i]);
+        Answer_Row(note, row, static_cast<int>(i) + 1, content_.puzzles[i]);
     }
     return true;
 }
@@ -376,7 +376,7 @@ void Write_Worksheet(const std::string& path, const Worksheet_Content& content, 
     writer.setResolution(Dots_Per_Inch);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Kramikon, karta pracy: ") + QString::fromStdString(Sheet_Level_Title(content.Level)));
+    writer.setTitle(QStringLiteral("Kramikon, karta pracy: ") + QString::fromStdString(Sheet_Level_Title(content.level)));
     writer.setCreator(QStringLiteral("kramikon-teacher"));
     QPainter painter;
     Sheet_Painter sheet(painter, content, picture_prefix);

@@ -8,10 +8,10 @@
 // What the worksheet shows: the level, the puzzles and, for the teacher's
 // page, the command that makes the same sheet again.
 struct Worksheet_Content {
-    int Level = 0;
-    std::vector<Puzzle> Puzzles;
-    std::string Seed_Line; // "ziarno 123"
-    std::string Again;     // "kramikon-teacher worksheet --level … --seed 123"
+    int level = 0;
+    std::vector<Puzzle> puzzles;
+    std::string seed_line; // "ziarno 123"
+    std::string again;     // "kramikon-teacher worksheet --level … --seed 123"
 };
 
 // Writes the worksheet to `path` as an A4 PDF: the puzzle pages with the

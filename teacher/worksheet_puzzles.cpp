@@ -62,7 +62,7 @@ std::vector<Puzzle> Draw_Sheet_Puzzles(const Catalogue& catalogue, int level, in
 {
     const std::vector<Catalogue_Line> lines = catalogue.Level_Lines(level);
     if (lines.empty())
-        throw Kramikon_Error("W pliku " + catalogue.Path + " nie ma żadnej zagadki " + Player_Level_Name(level) + ".");
+        throw Kramikon_Error("W pliku " + catalogue.path + " nie ma żadnej zagadki " + Player_Level_Name(level) + ".");
     std::vector<Catalogue_Line> drawn;
     while (static_cast<int>(drawn.size()) < count) {
         const std::vector<Catalogue_Line> round = Round_Of(lines, level, random);

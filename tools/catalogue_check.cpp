@@ -34,8 +34,8 @@ std::optional<std::vector<std::string>> Load(const char* path)
 void Print_Findings(const std::string& path, const std::vector<Finding>& findings)
 {
     for (const Finding& finding : findings) {
-        std::string where = finding.Line > 0 ? path + ":" + std::to_string(finding.Line) : path;
-        std::printf("%s: %s%s.\n", where.c_str(), finding.Warning ? "ostrzeżenie: " : "", finding.Reason.c_str());
+        std::string where = finding.line > 0 ? path + ":" + std::to_string(finding.line) : path;
+        std::printf("%s: %s%s.\n", where.c_str(), finding.warning ? "ostrzeżenie: " : "", finding.reason.c_str());
     }
 }
 
@@ -55,8 +55,8 @@ void Print_Summary(const std::vector<Catalogue_Entry>& puzzles)
     for (int level = 0; level < Level_Count; ++level) {
         const Level_Summary& s = summaries[level];
         std::printf("%2d %-14s  %7d  %9.1f  %11d  %9d  %12.1f  %4d  %5d  %16.1f  %19.1f\n", level,
-                    Level_Name(level).c_str(), s.Puzzles, s.Mean_Steps, s.Most_Steps, s.Without_Path,
-                    s.Mean_Difficulty, s.Least_Difficulty, s.Most_Difficulty, s.Mean_Determinant, s.Mean_Basket);
+                    Level_Name(level).c_str(), s.puzzles, s.mean_steps, s.most_steps, s.without_path,
+                    s.mean_difficulty, s.least_difficulty, s.most_difficulty, s.mean_determinant, s.mean_basket);
     }
 }
 
@@ -64,7 +64,7 @@ int Count_If(const std::vector<Finding>& findings, bool warning)
 {
     int count = 0;
     for (const Finding& finding : findings)
-        count += finding.Warning == warning ? 1 : 0;
+        count += finding.warning == warning ? 1 : 0;
     return count;
 }
 
@@ -83,14 +83,14 @@ int main(int argc, char** argv)
         return 2;
 
     Catalogue_Check catalogue = Check_Catalogue(*files[0]);
-    std::vector<Finding> all = catalogue.Findings;
-    Print_Findings(argv[1], catalogue.Findings);
+    std::vector<Finding> all = catalogue.findings;
+    Print_Findings(argv[1], catalogue.findings);
     std::optional<int> threshold;
     if (argc >= 3) {
         Descriptions_Check descriptions = Check_Level_Descriptions(*files[1]);
-        Print_Findings(argv[2], descriptions.Findings);
-        all.insert(all.end(), descriptions.Findings.begin(), descriptions.Findings.end());
-        threshold = descriptions.Threshold;
+        Print_Findings(argv[2], descriptions.findings);
+        all.insert(all.end(), descriptions.findings.begin(), descriptions.findings.end());
+        threshold = descriptions.threshold;
     }
     if (argc == 4 && threshold) {
         std::vector<Finding> help = Check_Help_Threshold(*files[2], *threshold);
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         all.insert(all.end(), help.begin(), help.end());
     }
 
-    Print_Summary(catalogue.Puzzles);
+    Print_Summary(catalogue.puzzles);
     if (threshold)
         std::printf("Próg kupca: %d.\n", *threshold);
     std::printf("Błędy: %d, ostrzeżenia: %d.\n", Count_If(all, false), Count_If(all, true));

@@ -182,22 +182,22 @@ public:
     Cue_Set Finish();
 
 private:
-    enum class Block { none, voice, cue };
+    enum class Block { None, Voice, Cue };
 
     void Open_Voice(const Line& line);
     void Open_Cue(const Line& line);
     void Read_Note(const Line& line);
     void Close(const Line& line);
 
-    Block block = Block::none;
-    int block_line = 0;
-    std::string voice_name;
-    Voice voice;
-    Cue cue;
-    Mix mix;
-    std::map<std::string, Voice> voices;
-    std::array<bool, Cue_Count> seen{};
-    Cue_Set cues;
+    Block block_ = Block::None;
+    int block_line_ = 0;
+    std::string voice_name_;
+    Voice voice_;
+    Cue cue_;
+    Mix mix_;
+    std::map<std::string, Voice> voices_;
+    std::array<bool, Cue_Count> seen_{};
+    Cue_Set cues_;
 };
 
 void Parser::Read(const Line& line)
@@ -206,16 +206,16 @@ void Parser::Read(const Line& line)
     if (key == "end")
         return Close(line);
     if (key == "voice" || key == "cue") {
-        if (block != Block::none)
+        if (block_ != Block::None)
             throw Param_Error(line.number, "'" + key + "' inside the block opened at line "
-                                               + std::to_string(block_line) + " (is its 'end' missing?)");
+                                               + std::to_string(block_line_) + " (is its 'end' missing?)");
         return key == "voice" ? Open_Voice(line) : Open_Cue(line);
     }
-    if (block == Block::voice)
-        return Read_Voice_Setting(line, voice);
-    if (block == Block::cue && key == "note")
+    if (block_ == Block::Voice)
+        return Read_Voice_Setting(line, voice_);
+    if (block_ == Block::Cue && key == "note")
         return Read_Note(line);
-    if (Read_Mix_Setting(line, block == Block::cue ? cue.mix : mix))
+    if (Read_Mix_Setting(line, block_ == Block::Cue ? cue_.mix : mix_))
         return;
     if (key == "note")
         throw Param_Error(line.number, "'note' outside a cue block");
@@ -225,12 +225,12 @@ void Parser::Read(const Line& line)
 void Parser::Open_Voice(const Line& line)
 {
     Expect_Values(line, 1, 1);
-    voice_name = line.words[1];
-    if (voices.count(voice_name) != 0)
-        throw Param_Error(line.number, "voice '" + voice_name + "' is defined twice");
-    voice = Voice{};
-    block = Block::voice;
-    block_line = line.number;
+    voice_name_ = line.words[1];
+    if (voices_.count(voice_name_) != 0)
+        throw Param_Error(line.number, "voice '" + voice_name_ + "' is defined twice");
+    voice_ = Voice{};
+    block_ = Block::Voice;
+    block_line_ = line.number;
 }
 
 void Parser::Open_Cue(const Line& line)
@@ -239,14 +239,14 @@ void Parser::Open_Cue(const Line& line)
     const double number = To_Number(line.number, line.words[1], "cue number");
     if (number != std::floor(number) || number < 0 || number >= Cue_Count)
         throw Param_Error(line.number, "cue number must be 0 to 8, not " + line.words[1]);
-    cue = Cue{};
-    cue.number = static_cast<int>(number);
-    cue.line = line.number;
-    cue.mix = mix;
-    if (seen[cue.number])
+    cue_ = Cue{};
+    cue_.number = static_cast<int>(number);
+    cue_.line = line.number;
+    cue_.mix = mix_;
+    if (seen_[cue_.number])
         throw Param_Error(line.number, "cue " + line.words[1] + " is defined twice");
-    block = Block::cue;
-    block_line = line.number;
+    block_ = Block::Cue;
+    block_line_ = line.number;
 }
 
 void Parser::Read_Note(const Line& line)
@@ -260,43 +260,43 @@ void Parser::Read_Note(const Line& line)
     note.frequency = *pitch;
     note.start = Number(line, 2, "note start", 0, Longest_Cue);
     note.length = Number(line, 3, "note length", 0.005, Longest_Cue);
-    const auto found = voices.find(line.words[4]);
-    if (found == voices.end())
+    const auto found = voices_.find(line.words[4]);
+    if (found == voices_.end())
         throw Param_Error(line.number, "unknown voice '" + line.words[4] + "' (define it above this cue)");
     note.voice = found->second;
     if (line.words.size() > 5)
         note.level = Number(line, 5, "note level", 0.01, 1);
-    cue.notes.push_back(note);
+    cue_.notes.push_back(note);
 }
 
 void Parser::Close(const Line& line)
 {
     Expect_Values(line, 0, 0);
-    if (block == Block::none)
+    if (block_ == Block::None)
         throw Param_Error(line.number, "'end' without a 'voice' or 'cue' block to close");
-    if (block == Block::voice)
-        voices[voice_name] = voice;
-    if (block == Block::cue) {
-        if (cue.notes.empty())
-            throw Param_Error(cue.line, "cue " + std::to_string(cue.number) + " has no notes");
-        const double seconds = Cue_Seconds(cue);
+    if (block_ == Block::Voice)
+        voices_[voice_name_] = voice_;
+    if (block_ == Block::Cue) {
+        if (cue_.notes.empty())
+            throw Param_Error(cue_.line, "cue " + std::to_string(cue_.number) + " has no notes");
+        const double seconds = Cue_Seconds(cue_);
         if (seconds >= Longest_Cue)
-            throw Param_Error(cue.line, "cue " + std::to_string(cue.number) + " lasts " + Show(seconds)
+            throw Param_Error(cue_.line, "cue " + std::to_string(cue_.number) + " lasts " + Show(seconds)
                                             + " s with its releases and tail; it must be under 2 s");
-        cues[cue.number] = cue;
-        seen[cue.number] = true;
+        cues_[cue_.number] = cue_;
+        seen_[cue_.number] = true;
     }
-    block = Block::none;
+    block_ = Block::None;
 }
 
 Cue_Set Parser::Finish()
 {
-    if (block != Block::none)
-        throw Param_Error(block_line, "this block has no 'end'");
+    if (block_ != Block::None)
+        throw Param_Error(block_line_, "this block has no 'end'");
     for (int number = 0; number < Cue_Count; ++number)
-        if (!seen[number])
+        if (!seen_[number])
             throw Param_Error(0, "cue " + std::to_string(number) + " is missing (the game needs cues 0 to 8)");
-    return cues;
+    return cues_;
 }
 
 }  // namespace

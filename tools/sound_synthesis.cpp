@@ -80,7 +80,7 @@ void Add_Room(std::vector<double>& samples, int rate, double amount, double seco
         return;
     static const int comb_lengths[] = {1116, 1188, 1277, 1356, 1422, 1491};  // at 44100 Hz
     static const int allpass_lengths[] = {556, 225};
-    constexpr double damp = 0.3;
+    constexpr double Damp = 0.3;
     std::vector<double> wet(samples.size(), 0.0);
     for (int length : comb_lengths) {
         const std::size_t size = static_cast<std::size_t>(length) * rate / 44100;
@@ -89,7 +89,7 @@ void Add_Room(std::vector<double>& samples, int rate, double amount, double seco
         double smoothed = 0;
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const double out = line[i % size];
-            smoothed = out * (1 - damp) + smoothed * damp;
+            smoothed = out * (1 - Damp) + smoothed * Damp;
             line[i % size] = samples[i] + smoothed * feedback;
             wet[i] += out / std::size(comb_lengths);
         }

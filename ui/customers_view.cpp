@@ -52,7 +52,7 @@ void Customers_View::Show(const Stall& stall)
         if (shown)
             totals_[row]->Show_Text(QStringLiteral("razem: ") + Money_Text(puzzle.Total(c)));
         Sync_Visible(totals_[row], shown);
-        const int pieces = shown ? static_cast<int>(puzzle.Baskets[row].size()) : 0;
+        const int pieces = shown ? static_cast<int>(puzzle.baskets[row].size()) : 0;
         for (int i = 0; i < Basket_Places; ++i) {
             Fruit_Tile& tile = *slots_[row][static_cast<std::size_t>(i)];
             Show_Fruit(tile, stall.Fruit_In({static_cast<Slot_Group>(c), i}), pictures_);
@@ -65,7 +65,7 @@ void Customers_View::Show(const Stall& stall)
         if (!stall.Customer_Shown(c))
             continue;
         const auto row = static_cast<std::size_t>(c);
-        const std::string& basket = puzzle.Baskets[row];
+        const std::string& basket = puzzle.baskets[row];
         Sync_Name(totals_[row], Basket_Line(puzzle, c));
         for (std::size_t i = 0; i < basket.size(); ++i)
             Sync_Name(slots_[row][i], Fruit_Name(Fruit_Of(basket[i])));

@@ -37,7 +37,7 @@ constexpr int Hint_Pause_Credit = 50000;
 
 } // namespace
 
-T_Form::T_Form(Stall& stall, Host& host, const Fruit_Picture_Cache& pictures, Screen_Mode mode)
+Game_Window::Game_Window(Stall& stall, Host& host, const Fruit_Picture_Cache& pictures, Screen_Mode mode)
     : stall_(stall), host_(host), mode_(mode)
 {
     // Before any widget is made: a name given to a widget makes a screen
@@ -71,12 +71,12 @@ T_Form::T_Form(Stall& stall, Host& host, const Fruit_Picture_Cache& pictures, Sc
         new Kiosk_Guard(*this);
 }
 
-T_Form::~T_Form()
+Game_Window::~Game_Window()
 {
     qApp->removeEventFilter(this);
 }
 
-void T_Form::Connect()
+void Game_Window::Connect()
 {
     menu_->On_Start([this] { tb_StartClick(); });
     menu_->On_Mode([this] { tb_Warm_PlayClick(); });
@@ -91,10 +91,10 @@ void T_Form::Connect()
     keypad_->On_Close([this] { p_CCalculClick(); });
     result_->On_Click([this] { l_ResultClick(); });
     message_->On_Choice([this](Choice choice) { Control_Game(choice); });
-    connect(game_timer_, &QTimer::timeout, this, &T_Form::t_GameTimer);
+    connect(game_timer_, &QTimer::timeout, this, &Game_Window::t_GameTimer);
 }
 
-void T_Form::Make_Shortcuts()
+void Game_Window::Make_Shortcuts()
 {
     auto shortcut = [this](QKeySequence keys, auto action) {
         auto* made = new QShortcut(keys, this);
@@ -118,7 +118,7 @@ void T_Form::Make_Shortcuts()
     shortcut(QKeySequence(Qt::Key_F11), [this] { Toggle_Full_Screen(); });
 }
 
-void T_Form::Present()
+void Game_Window::Present()
 {
     // The help page covers the board: what lies under it is hidden, so
     // neither Tab nor a screen reader finds it there.
@@ -126,47 +126,47 @@ void T_Form::Present()
     presenter_->Present({help_shown_, keyboard_in_use_});
 }
 
-void T_Form::tb_StartClick()
+void Game_Window::tb_StartClick()
 {
     Dispatch([this] { stall_.Toggle_Start(); });
 }
 
-void T_Form::tb_Warm_PlayClick()
+void Game_Window::tb_Warm_PlayClick()
 {
     Dispatch([this] { stall_.Choose_Mode(stall_.Chosen_Mode() == Mode::Play ? Mode::Warm_Up : Mode::Play); });
 }
 
-void T_Form::Level_Click(int button)
+void Game_Window::Level_Click(int button)
 {
     Dispatch([this, button] { stall_.Choose_Level(button); });
 }
 
-void T_Form::tb_SoundClick()
+void Game_Window::tb_SoundClick()
 {
     Dispatch([this] { stall_.Toggle_Sound(); });
 }
 
-void T_Form::tb_CloseClick()
+void Game_Window::tb_CloseClick()
 {
     Dispatch([this] { stall_.Logo_Clicked(); });
 }
 
-void T_Form::p_Help_Click()
+void Game_Window::p_Help_Click()
 {
     Dispatch([this] { help_shown_ = !help_shown_; });
 }
 
-void T_Form::i_Change_Price(int row)
+void Game_Window::i_Change_Price(int row)
 {
     Dispatch([this, row] { stall_.Open_Row(row); });
 }
 
-void T_Form::Calculator_Click(int digit)
+void Game_Window::Calculator_Click(int digit)
 {
     Enter_And_Announce(stall_.Keypad_Row(), [this, digit] { stall_.Enter_Digit(digit); });
 }
 
-void T_Form::e_ControlKeyDown(int key)
+void Game_Window::e_ControlKeyDown(int key)
 {
     // The digit keys of the main keyboard and, for a child who looks for the
     // digits there, those of the numeric pad.
@@ -179,7 +179,7 @@ void T_Form::e_ControlKeyDown(int key)
     });
 }
 
-template <class Operation> void T_Form::Enter_And_Announce(std::optional<int> row, Operation&& operation)
+template <class Operation> void Game_Window::Enter_And_Announce(std::optional<int> row, Operation&& operation)
 {
     Dispatch(std::forward<Operation>(operation));
     // The verdict comes after the focus has moved on, so a screen reader
@@ -188,17 +188,17 @@ template <class Operation> void T_Form::Enter_And_Announce(std::optional<int> ro
         presenter_->Announce_Entry(*row);
 }
 
-void T_Form::p_CCalculClick()
+void Game_Window::p_CCalculClick()
 {
     Dispatch([this] { stall_.Close_Keypad(); });
 }
 
-void T_Form::l_ResultClick()
+void Game_Window::l_ResultClick()
 {
     Dispatch([this] { stall_.Go_On(); });
 }
 
-void T_Form::Control_Game(Choice choice)
+void Game_Window::Control_Game(Choice choice)
 {
     // A school lab's game does not close: its end is the choice of a level.
     if (mode_ == Screen_Mode::Kiosk && choice == Choice::End_Game)
@@ -206,41 +206,41 @@ void T_Form::Control_Game(Choice choice)
     Dispatch([this, choice] { stall_.Choose(choice); });
 }
 
-void T_Form::t_GameTimer()
+void Game_Window::t_GameTimer()
 {
     Dispatch([this] { stall_.Tick(); });
 }
 
-void T_Form::Show_Game_Panel()
+void Game_Window::Show_Game_Panel()
 {
     Dispatch([this] { game_panel_shown_ = true; });
 }
 
-void T_Form::tb_Enabled_Move(Strip_Button& sender)
+void Game_Window::tb_Enabled_Move(Strip_Button& sender)
 {
     const int index = menu_->Guard_Index(&sender);
     if (index >= 0)
         Dispatch([this, index] { menu_->Set_Guarded(index, !stall_.Choosing_Allowed()); });
 }
 
-void T_Form::tb_Enabled_Leave(Strip_Button& sender)
+void Game_Window::tb_Enabled_Leave(Strip_Button& sender)
 {
     const int index = menu_->Guard_Index(&sender);
     if (index >= 0)
         Dispatch([this, index] { menu_->Set_Guarded(index, false); });
 }
 
-void T_Form::i_ProjektMouseMove()
+void Game_Window::i_ProjektMouseMove()
 {
     hint_pause_ = Hint_Pause_Credit;
 }
 
-void T_Form::i_ProjektMouseLeave()
+void Game_Window::i_ProjektMouseLeave()
 {
     hint_pause_ = Hint_Pause_Normal;
 }
 
-bool T_Form::eventFilter(QObject* watched, QEvent* event)
+bool Game_Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
         return false;
@@ -288,7 +288,7 @@ bool T_Form::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool T_Form::Meant_For_Window(const QKeyEvent& key)
+bool Game_Window::Meant_For_Window(const QKeyEvent& key)
 {
     // A box over the window has the keys; and a key held down on a box that
     // has just closed repeats into the window without being meant for it.
@@ -301,7 +301,7 @@ bool T_Form::Meant_For_Window(const QKeyEvent& key)
     return key.key() == key_pressed_here_;
 }
 
-Key_Targets T_Form::Key_Targets_Now() const
+Key_Targets Game_Window::Key_Targets_Now() const
 {
     Key_Targets targets;
     targets.levels.assign(menu_->Levels().begin(), menu_->Levels().end());
@@ -312,12 +312,12 @@ Key_Targets T_Form::Key_Targets_Now() const
     targets.keypad_edit = keypad_->Edit();
     targets.help_shown = help_shown_;
     targets.keypad_open = stall_.Keypad_Row().has_value();
-    targets.solved = stall_.Game().State == Game_State::Solved;
+    targets.solved = stall_.Game().state == Game_State::Solved;
     targets.full_screen_leavable = isFullScreen() && mode_ != Screen_Mode::Kiosk;
     return targets;
 }
 
-bool T_Form::Perform(const Key_Command& command)
+bool Game_Window::Perform(const Key_Command& command)
 {
     switch (command.request) {
     case Key_Request::None: return false;
@@ -340,7 +340,7 @@ bool T_Form::Perform(const Key_Command& command)
     return true;
 }
 
-void T_Form::Use_Keyboard(bool in_use)
+void Game_Window::Use_Keyboard(bool in_use)
 {
     if (in_use) {
         // The hover guard keeps a click under the pointer from changing the
@@ -354,10 +354,10 @@ void T_Form::Use_Keyboard(bool in_use)
     focus_frame_->Use_Keyboard(in_use);
 }
 
-void T_Form::closeEvent(QCloseEvent* event)
+void Game_Window::closeEvent(QCloseEvent* event)
 {
     // A school lab's game ends only while the teacher's exit marker is there.
-    if (mode_ == Screen_Mode::Kiosk && !File_Exists(stall_.Folders().Base_W + "A.txt")) {
+    if (mode_ == Screen_Mode::Kiosk && !File_Exists(stall_.Folders().base_w + "A.txt")) {
         event->ignore();
         return;
     }

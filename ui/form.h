@@ -56,11 +56,11 @@ enum class Label_Group {
 // through Dispatch, after which every view shows its part of the stall. It
 // holds no rule of the game; what it keeps of its own is what only the
 // screen has: whether the help page is up, how long a hint stays up.
-class T_Form : public QWidget {
+class Game_Window : public QWidget {
 public:
     // The tiles show the pictures `pictures` holds, which the host fills.
-    T_Form(Stall& stall, Host& host, const Fruit_Picture_Cache& pictures, Screen_Mode mode = Screen_Mode::Window);
-    ~T_Form() override;
+    Game_Window(Stall& stall, Host& host, const Fruit_Picture_Cache& pictures, Screen_Mode mode = Screen_Mode::Window);
+    ~Game_Window() override;
 
     // The one path from the player to the rules: runs `operation`; an error
     // becomes the error box over the board as it is at that moment; then

@@ -20,7 +20,7 @@
 #include "ui/price_list_view.h"
 #include "ui/result_view.h"
 
-void T_Form::Build_Board(const Fruit_Picture_Cache& pictures)
+void Game_Window::Build_Board(const Fruit_Picture_Cache& pictures)
 {
     board_ = new QWidget(this);
     board_->setObjectName("board");
@@ -46,7 +46,7 @@ void T_Form::Build_Board(const Fruit_Picture_Cache& pictures)
     announcer_ = new Announcer(board_);
 }
 
-void T_Form::Set_Tab_Order()
+void Game_Window::Set_Tab_Order()
 {
     // Reading order: the menu band, the price list, the keypad, the result
     // line and the message panel, then the buttons of the lower band.
@@ -65,12 +65,12 @@ void T_Form::Set_Tab_Order()
         setTabOrder(order[i - 1], order[i]);
 }
 
-Strip_Button& T_Form::Level_Button(int k)
+Strip_Button& Game_Window::Level_Button(int k)
 {
     return *menu_->Level(k >= 1 && k < Level_Buttons ? k : 0);
 }
 
-Game_Label& T_Form::Row_Label(Label_Group group, int row)
+Game_Label& Game_Window::Row_Label(Label_Group group, int row)
 {
     switch (group) {
     case Label_Group::Customer_Number: return customers_->Number(row);
@@ -82,7 +82,7 @@ Game_Label& T_Form::Row_Label(Label_Group group, int row)
     return price_list_->Hint_Glyph(row);
 }
 
-Fruit_Tile& T_Form::Slot_Image(Slot slot)
+Fruit_Tile& Game_Window::Slot_Image(Slot slot)
 {
     if (slot.group == Slot_Group::Price_List)
         return price_list_->Tile(slot.index);

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-void T_Form::Open()
+void Game_Window::Open()
 {
     if (mode_ == Screen_Mode::Window)
         show();
@@ -20,7 +20,7 @@ void T_Form::Open()
         Cover_The_Screen();
 }
 
-void T_Form::Cover_The_Screen()
+void Game_Window::Cover_The_Screen()
 {
     if (isVisible() && !isFullScreen())
         framed_place_ = geometry().topLeft();
@@ -34,7 +34,7 @@ void T_Form::Cover_The_Screen()
         setGeometry(screen()->geometry());
 }
 
-void T_Form::Toggle_Full_Screen()
+void Game_Window::Toggle_Full_Screen()
 {
     if (mode_ == Screen_Mode::Kiosk)
         return;
@@ -45,7 +45,7 @@ void T_Form::Toggle_Full_Screen()
     Cover_The_Screen();
 }
 
-void T_Form::Leave_Full_Screen()
+void Game_Window::Leave_Full_Screen()
 {
     showNormal();
     setFixedSize(Board_Width, Board_Height);
@@ -58,12 +58,12 @@ void T_Form::Leave_Full_Screen()
         setGeometry(QRect(*framed_place_, QSize(Board_Width, Board_Height)));
 }
 
-void T_Form::resizeEvent(QResizeEvent*)
+void Game_Window::resizeEvent(QResizeEvent*)
 {
     Lay_Out_Board();
 }
 
-void T_Form::Lay_Out_Board()
+void Game_Window::Lay_Out_Board()
 {
     // The largest zoom that fits: 1 in the window, more on a full screen.
     zoom_ = std::min(static_cast<double>(width()) / Board_Width, static_cast<double>(height()) / Board_Height);
@@ -75,7 +75,7 @@ void T_Form::Lay_Out_Board()
     }
 }
 
-void T_Form::paintEvent(QPaintEvent*)
+void Game_Window::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Opaque(Window_Colour));

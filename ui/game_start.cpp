@@ -24,7 +24,7 @@ Game_Start::~Game_Start()
 
 void Game_Start::Open_Game_Window()
 {
-    window_ = std::make_unique<T_Form>(stall_, host_, host_.Fruit_Pictures(), mode_);
+    window_ = std::make_unique<Game_Window>(stall_, host_, host_.Fruit_Pictures(), mode_);
     host_.Attach(window_.get());
     QApplication::setWindowIcon(Program_Icon());
     if (QScreen* screen = QGuiApplication::primaryScreen())

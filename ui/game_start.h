@@ -22,6 +22,6 @@ private:
     Stall& stall_;
     Qt_Host& host_;
     const Screen_Mode mode_;
-    std::unique_ptr<T_Form> window_;
-    T_Ue splash_;
+    std::unique_ptr<Game_Window> window_;
+    Splash splash_;
 };

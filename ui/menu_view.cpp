@@ -86,12 +86,12 @@ void Menu_View::On_Logo(std::function<void()> action)
 
 void Menu_View::Show(const Stall& stall)
 {
-    const R_Game& game = stall.Game();
+    const Game_Status& game = stall.Game();
     Sync_Held_Down(mode_, stall.Chosen_Mode() == Mode::Play);
     mode_->Set_Availability(Choice_Availability(stall, *mode_));
     for (int k = 0; k < Level_Buttons; ++k) {
         Strip_Button* level = Level(k);
-        Sync_Held_Down(level, k == game.B_Level);
+        Sync_Held_Down(level, k == game.button);
         level->Set_Availability(Choice_Availability(stall, *level));
     }
     Show_Start(stall);
@@ -120,7 +120,7 @@ void Menu_View::Show_Start(const Stall& stall)
     // A key that walks back from the price list must not give up a game by
     // chance: while a puzzle is on, the start toggle takes the mouse and
     // Ctrl+N, not Tab.
-    const bool puzzle_on = stall.Game_On() && stall.Game().State != Game_State::Riddles_Done;
+    const bool puzzle_on = stall.Game_On() && stall.Game().state != Game_State::Riddles_Done;
     Sync_Focus_Policy(start_, puzzle_on ? Qt::NoFocus : Qt::TabFocus);
     // The riddle level waits for a merchant: the hint, and a screen reader on
     // the start toggle and the level's button, say what opens it.

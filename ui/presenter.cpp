@@ -27,7 +27,7 @@ bool Puzzle_Worked_On(Game_State state)
 
 bool Same_Board(const Puzzle& a, const Puzzle& b)
 {
-    return a.SetFruits == b.SetFruits && a.Prices == b.Prices && a.Baskets == b.Baskets;
+    return a.set_fruits == b.set_fruits && a.prices == b.prices && a.baskets == b.baskets;
 }
 
 bool Takes_Focus(const QWidget* widget)
@@ -68,7 +68,7 @@ void Presenter::Present(Screen_State screen)
 
 bool Presenter::New_Puzzle()
 {
-    const Game_State state = stall_.Game().State;
+    const Game_State state = stall_.Game().state;
     const bool was_worked_on = Puzzle_Worked_On(state_shown_);
     state_shown_ = state;
     if (!Puzzle_Worked_On(state))
@@ -94,7 +94,7 @@ void Presenter::Follow_Focus(Screen_State screen)
     message_shown_ = message;
     // Only a price row or the result line waiting for its click take the
     // focus among the labels.
-    const bool result_takes_click = stall_.Game().State == Game_State::Solved;
+    const bool result_takes_click = stall_.Game().state == Game_State::Solved;
     result_.Result_Line()->setFocusPolicy(result_takes_click ? Qt::TabFocus : Qt::NoFocus);
     if (Follow_Help(screen.help_shown))
         return;
@@ -105,7 +105,7 @@ void Presenter::Follow_Focus(Screen_State screen)
         return;
     }
     if (message_closed && !new_puzzle && stall_.Choosing_Allowed()) {
-        Focus(menu_.Level(stall_.Game().B_Level));
+        Focus(menu_.Level(stall_.Game().button));
         return;
     }
     // The keyboard goes to the keypad while it is open.
@@ -137,7 +137,7 @@ QWidget* Presenter::First_Open_Control() const
         if (stall_.Row_Takes_Price(n))
             return &price_list_.Price(n);
     }
-    if (stall_.Game().State == Game_State::Solved)
+    if (stall_.Game().state == Game_State::Solved)
         return result_.Result_Line();
     return nullptr;
 }

@@ -98,7 +98,7 @@ void Price_List_View::Show(const Stall& stall)
     }
     // What a screen reader reads of a row: the fruit, the price and the
     // verdict on the price; the tile by its fruit.
-    for (int n = 0; n < puzzle.F_Count; ++n) {
+    for (int n = 0; n < puzzle.kinds; ++n) {
         const Price_Row& row = stall.Row(n);
         if (!row.shown)
             continue;

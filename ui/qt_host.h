@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-class T_Form;
+class Game_Window;
 
 // The stall's host on Qt: sound (each cue file read once, played by
 // Sound_Output), the fruit pictures read from the picture store into the
@@ -20,7 +20,7 @@ public:
     // `picture_folder`: the folder of the picture store, ending in a separator.
     explicit Qt_Host(std::string picture_folder);
     ~Qt_Host() override;
-    void Attach(T_Form* window) { window_ = window; }
+    void Attach(Game_Window* window) { window_ = window; }
     // Sound is held back while the program starts: the audio system takes
     // time and memory the first frame does not need. A cue asked for before
     // plays when sound starts.
@@ -36,7 +36,7 @@ public:
 
 private:
     const std::string picture_folder_;
-    T_Form* window_ = nullptr;
+    Game_Window* window_ = nullptr;
     Fruit_Picture_Cache pictures_;
     // Nothing for a cue that cannot sound.
     std::map<std::string, std::shared_ptr<const Wave>> cues_;

@@ -49,11 +49,11 @@ void Result_View::On_Click(std::function<void()> action)
 void Result_View::Show(const Stall& stall)
 {
     result_->Set_Background(stall.Merchant() ? Merchant_Red : Bar_Blue);
-    const R_Shop& shop = stall.Shop();
+    const Scores& shop = stall.Shop();
     result_->Show_Text(Result_Text(stall.Result()));
     Sync_Visible(scores_, stall.Scores_Shown());
-    best_->Show_Text(Best_Score_Text(shop.Result_Most));
-    current_->Show_Text(Current_Score_Text(shop.Result_Actual));
+    best_->Show_Text(Best_Score_Text(shop.best));
+    current_->Show_Text(Current_Score_Text(shop.current));
     time_->Set_Position(stall.Progress());
     Sync_Place(time_, QPoint(0, stall.Scores_Shown() ? Time_Bar_Top_Under_Scores : Time_Bar_Top));
     Show_Clock(stall);
@@ -63,9 +63,9 @@ void Result_View::Show_Clock(const Stall& stall)
 {
     // A screen reader hears the time left of a timed game, or how far along
     // the level's list the player is.
-    const R_Game& game = stall.Game();
+    const Game_Status& game = stall.Game();
     QString clock = QStringLiteral("Zegar gry");
-    if (stall.Game_On() && game.G_Random)
+    if (stall.Game_On() && game.random_order)
         clock = Time_Left_Line(Time_Limit - stall.Progress());
     else if (stall.Game_On() && !stall.Level_List().empty())
         clock = Progress_Line(stall.Selected_Line() + 1, static_cast<int>(stall.Level_List().size()));

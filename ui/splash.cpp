@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
-T_Ue::T_Ue(std::function<void()> reveal)
+Splash::Splash(std::function<void()> reveal)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       reveal_(std::move(reveal)), banner_("splash"), timer_(new QTimer(this))
 {
@@ -17,11 +17,11 @@ T_Ue::T_Ue(std::function<void()> reveal)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     timer_->setInterval(20);
-    connect(timer_, &QTimer::timeout, this, &T_Ue::t_UETimer);
+    connect(timer_, &QTimer::timeout, this, &Splash::t_UETimer);
     timer_->start();
 }
 
-void T_Ue::t_UETimer()
+void Splash::t_UETimer()
 {
     if (!isVisible())
         return;
@@ -38,7 +38,7 @@ void T_Ue::t_UETimer()
     reveal_();
 }
 
-void T_Ue::paintEvent(QPaintEvent*)
+void Splash::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0xD9, 0xF2, 0xDF));

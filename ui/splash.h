@@ -11,10 +11,10 @@ class QTimer;
 
 // The splash window: a banner over the start of the game that fades out in
 // about two and a half seconds and then reveals the game panel.
-class T_Ue : public QWidget {
+class Splash : public QWidget {
 public:
     // `reveal` runs when the splash has faded: it shows the game panel.
-    explicit T_Ue(std::function<void()> reveal);
+    explicit Splash(std::function<void()> reveal);
     // `action` runs once, as soon as the splash has been painted.
     void After_First_Paint(std::function<void()> action) { after_first_paint_ = std::move(action); }
     const Splash_Fade& Fade() const { return fade_; }

@@ -115,10 +115,10 @@ QString Basket_Line(int customer, const std::vector<Fruit_Pieces>& counts, std::
 
 QString Basket_Line(const Puzzle& puzzle, int customer)
 {
-    const std::string& basket = puzzle.Baskets[static_cast<std::size_t>(customer)];
+    const std::string& basket = puzzle.baskets[static_cast<std::size_t>(customer)];
     std::vector<Fruit_Pieces> counts;
-    for (int kind = 0; kind < puzzle.F_Count; ++kind) {
-        const char letter = puzzle.SetFruits[static_cast<std::size_t>(kind)];
+    for (int kind = 0; kind < puzzle.kinds; ++kind) {
+        const char letter = puzzle.set_fruits[static_cast<std::size_t>(kind)];
         counts.push_back({puzzle.Fruit(kind), static_cast<int>(std::count(basket.begin(), basket.end(), letter))});
     }
     return Basket_Line(customer, counts, puzzle.Total(customer));

@@ -28,18 +28,18 @@ TEST(Baskets, Hold_Each_Customers_Pieces_And_Their_Total)
     // Apple (H) at 4 zł and banana (C) at 2 zł; customer 1 buys two apples
     // and a banana, customer 2 three bananas.
     Puzzle puzzle;
-    puzzle.F_Count = 2;
-    puzzle.SetFruits = "HCA ";
-    puzzle.Prices = {40, 20, 0};
+    puzzle.kinds = 2;
+    puzzle.set_fruits = "HCA ";
+    puzzle.prices = {40, 20, 0};
     Catalogue_Puzzle line{0, 2, {Basket_Counts{2, 1, 0}, Basket_Counts{0, 3, 0}, Basket_Counts{5, 5, 5}}};
     Fill_Baskets(puzzle, line);
-    EXPECT_EQ(puzzle.Baskets[0], "HHC");
+    EXPECT_EQ(puzzle.baskets[0], "HHC");
     EXPECT_EQ(puzzle.Total(0), 100);
     EXPECT_EQ(puzzle.Total(1), 60);
     // The third customer is not shown, so buys nothing.
-    EXPECT_EQ(puzzle.Baskets[2], "");
+    EXPECT_EQ(puzzle.baskets[2], "");
     EXPECT_EQ(puzzle.Total(2), 0);
-    EXPECT_EQ(puzzle.Bask_Price[0], (std::array<std::int32_t, 8>{40, 40, 20, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(puzzle.bask_price[0], (std::array<std::int32_t, 8>{40, 40, 20, 0, 0, 0, 0, 0}));
 }
 
 class Construction : public Stall_Test {
@@ -63,11 +63,11 @@ TEST_F(Construction, Prices_Are_Whole_Zlotys_Within_Each_Fruits_Range)
         Do([this] { stall->Play_Line(0); });
         const Puzzle& puzzle = stall->Board();
         for (int i = 0; i < 3; ++i) {
-            const R_PriceList& fruit = PriceList[static_cast<std::size_t>(puzzle.Fruit(i))];
-            std::int32_t price = puzzle.Prices[static_cast<std::size_t>(i)];
+            const Price_Range& fruit = Price_Ranges[static_cast<std::size_t>(puzzle.Fruit(i))];
+            std::int32_t price = puzzle.prices[static_cast<std::size_t>(i)];
             EXPECT_EQ(price % 10, 0);
-            EXPECT_GT(price, fruit.Price_From - 10);
-            EXPECT_LE(price, fruit.Price_To + 10 - fruit.Price_To % 10);
+            EXPECT_GT(price, fruit.price_from - 10);
+            EXPECT_LE(price, fruit.price_to + 10 - fruit.price_to % 10);
         }
     }
     EXPECT_TRUE(host.errors.empty());
@@ -78,16 +78,16 @@ TEST_F(Construction, A_Seed_Gives_A_Known_Choice_Of_Fruits_And_Prices)
     Build(Puzzle_Text({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}));
     random.Randomize(2026);
     Do([this] { stall->Play_Line(0); });
-    EXPECT_EQ(stall->Board().SetFruits, "GLFK ");
-    EXPECT_EQ(stall->Board().Prices, (std::array<std::int32_t, 3>{30, 40, 20}));
-    EXPECT_EQ(stall->Board().F_Count, 3);
+    EXPECT_EQ(stall->Board().set_fruits, "GLFK ");
+    EXPECT_EQ(stall->Board().prices, (std::array<std::int32_t, 3>{30, 40, 20}));
+    EXPECT_EQ(stall->Board().kinds, 3);
 }
 
 TEST_F(Construction, Without_Random_Fruits_Every_Puzzle_Takes_Pineapple_Melon_And_Banana)
 {
     settings.random_fruits = false;
     Build(Puzzle_Text({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}));
-    EXPECT_EQ(stall->Board().SetFruits, "ABC ");
+    EXPECT_EQ(stall->Board().set_fruits, "ABC ");
     EXPECT_EQ(stall->Board().Fruit(2), 2);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Construction, A_Two_Kind_Puzzle_Shows_Two_Customers_And_Two_Rows)
 {
     Build(Puzzle_Text({0, 2, 1, 1, 1, 0, 2, 1, 0, 3, 3, 0}));
     ASSERT_TRUE(host.errors.empty()) << host.errors[0];
-    EXPECT_EQ(stall->Game().State, Game_State::Untimed);
+    EXPECT_EQ(stall->Game().state, Game_State::Untimed);
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         const bool shown = row < 2;
@@ -161,7 +161,7 @@ TEST_F(Construction, The_State_Follows_The_Level)
     for (Case c : {Case{Mode::Warm_Up, 0, Game_State::Untimed}, Case{Mode::Warm_Up, 6, Game_State::Untimed},
                    Case{Mode::Play, 0, Game_State::Timed}, Case{Mode::Play, 5, Game_State::Timed}}) {
         Start_Game(c.mode, c.button);
-        EXPECT_EQ(stall->Game().State, c.state) << stall->Game().S_Level;
+        EXPECT_EQ(stall->Game().state, c.state) << stall->Game().level_played;
     }
     EXPECT_TRUE(host.errors.empty());
 }

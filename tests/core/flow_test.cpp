@@ -17,15 +17,15 @@ TEST_F(Flow, A_Warm_Up_Level_Ends_With_The_Message_Panel)
     EXPECT_EQ(stall->Progress(), 900);
 
     Solve_And_Go_On();
-    EXPECT_EQ(stall->Game().State, Game_State::Untimed);
+    EXPECT_EQ(stall->Game().state, Game_State::Untimed);
     EXPECT_EQ(stall->Selected_Line(), 1);
-    EXPECT_EQ(stall->Board().F_Count, 3);
+    EXPECT_EQ(stall->Board().kinds, 3);
     Tick();
     EXPECT_EQ(stall->Progress(), 1800);
 
     Solve_And_Go_On();
     EXPECT_EQ(stall->Message_Shown(), Message::Level_Done);
-    EXPECT_EQ(stall->Game().State, Game_State::Next_Due);
+    EXPECT_EQ(stall->Game().state, Game_State::Next_Due);
     Tick(5);
     EXPECT_EQ(stall->Message_Shown(), Message::Level_Done);
     EXPECT_TRUE(host.errors.empty());
@@ -52,8 +52,8 @@ TEST_F(Flow, A_Timed_Game_Ends_After_1801_Ticks_With_The_Prices_Shown)
 {
     Start();
     Start_Game(Mode::Play, 0);
-    ASSERT_EQ(stall->Game().State, Game_State::Timed);
-    EXPECT_TRUE(stall->Game().G_Random);
+    ASSERT_EQ(stall->Game().state, Game_State::Timed);
+    EXPECT_TRUE(stall->Game().random_order);
     // One row found, one left wrong, with the keypad open on it.
     Enter(0, Right_Digit(0));
     Enter(1, Right_Digit(1) == 1 ? 2 : 1);
@@ -61,19 +61,19 @@ TEST_F(Flow, A_Timed_Game_Ends_After_1801_Ticks_With_The_Prices_Shown)
     Do([this] { stall->Open_Row(1); });
 
     Tick(1799);
-    EXPECT_EQ(stall->Game().State, Game_State::Timed);
+    EXPECT_EQ(stall->Game().state, Game_State::Timed);
     Tick();
-    EXPECT_EQ(stall->Game().State, Game_State::Time_Over);
+    EXPECT_EQ(stall->Game().state, Game_State::Time_Over);
     EXPECT_EQ(stall->Progress(), 1800);
     Tick();
-    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+    EXPECT_EQ(stall->Game().state, Game_State::Idle);
     EXPECT_EQ(stall->Progress(), 0);
     EXPECT_FALSE(stall->Keypad_Row());
     EXPECT_EQ(stall->Message_Shown(), Message::Time_Over);
     EXPECT_EQ(stall->Result(), Result_Line::Prices_Shown);
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_EQ(stall->Row(row).entered, stall->Board().Prices[static_cast<std::size_t>(row)]);
+        EXPECT_EQ(stall->Row(row).entered, stall->Board().prices[static_cast<std::size_t>(row)]);
         EXPECT_FALSE(stall->Row(row).wrong);
         EXPECT_EQ(stall->Row(row).found, row == 0);
     }
@@ -90,7 +90,7 @@ TEST_F(Flow, The_Clock_Stands_Still_While_A_Solved_Puzzle_Waits)
     EXPECT_EQ(stall->Progress(), 10);
     Do([this] { stall->Go_On(); });
     Tick();
-    EXPECT_EQ(stall->Game().State, Game_State::Timed);
+    EXPECT_EQ(stall->Game().state, Game_State::Timed);
     Tick(3);
     EXPECT_EQ(stall->Progress(), 13);
 }
@@ -107,7 +107,7 @@ TEST_F(Flow, Timed_Puzzles_Come_At_Random_After_A_Reseed_From_The_Clock)
     Solve_And_Go_On();
     Random_Generator same(99);
     EXPECT_EQ(stall->Selected_Line(), same.Random(6));
-    EXPECT_EQ(stall->Game().State, Game_State::Timed);
+    EXPECT_EQ(stall->Game().state, Game_State::Timed);
 }
 
 TEST_F(Flow, Points_Double_From_Level_To_Level)
@@ -116,16 +116,16 @@ TEST_F(Flow, Points_Double_From_Level_To_Level)
     Start_Game(Mode::Play, 2);
     for (int puzzle = 0; puzzle < 3; ++puzzle)
         Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().Result_Actual, 12);
-    EXPECT_EQ(stall->Shop().Result_Most, 12);
+    EXPECT_EQ(stall->Shop().current, 12);
+    EXPECT_EQ(stall->Shop().best, 12);
 
     // A new game keeps the best score and starts the current one afresh.
     Do([this] { stall->Toggle_Start(); });
     EXPECT_FALSE(stall->Game_On());
     EXPECT_EQ(host.Cues().back(), 2);
     Start_Game(Mode::Play, 0);
-    EXPECT_EQ(stall->Shop().Result_Actual, 0);
-    EXPECT_EQ(stall->Shop().Result_Most, 12);
+    EXPECT_EQ(stall->Shop().current, 0);
+    EXPECT_EQ(stall->Shop().best, 12);
     const std::int32_t expected[] = {1, 2, 4, 8, 16, 32, 0};
     for (int b_level = 0; b_level <= 6; ++b_level)
         EXPECT_EQ(Level_Points(b_level), expected[b_level]) << b_level;
@@ -138,16 +138,16 @@ TEST_F(Flow, Merchant_Status_Comes_Above_The_Threshold_Once)
     Start_Game(Mode::Play, 2);
     for (int puzzle = 0; puzzle < 5; ++puzzle)
         Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().Result_Most, 20);
+    EXPECT_EQ(stall->Shop().best, 20);
     EXPECT_FALSE(stall->Merchant());
 
     Start_Game(Mode::Play, 0);
     for (int puzzle = 0; puzzle < 20; ++puzzle)
         Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().Result_Actual, 20);
+    EXPECT_EQ(stall->Shop().current, 20);
     EXPECT_FALSE(stall->Merchant());
     Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().Result_Most, 21);
+    EXPECT_EQ(stall->Shop().best, 21);
     EXPECT_TRUE(stall->Merchant());
 
     Solve_And_Go_On();
@@ -173,23 +173,23 @@ TEST_F(Flow, The_Riddle_Level_Opens_To_Merchants_Only_And_Ends_With_Its_Closing_
     Solve_Puzzle();
     ASSERT_TRUE(stall->Merchant());
     Start_Game(Mode::Play, 6);
-    EXPECT_EQ(stall->Game().S_Level, 13);
+    EXPECT_EQ(stall->Game().level_played, 13);
     EXPECT_EQ(stall->Result(), Result_Line::Riddle);
-    EXPECT_EQ(stall->Game().State, Game_State::Untimed);
+    EXPECT_EQ(stall->Game().state, Game_State::Untimed);
     Solve_Puzzle();
     EXPECT_EQ(host.Cues().back(), 7);
     EXPECT_EQ(stall->Result(), Result_Line::Riddle_Solved);
     Do([this] { stall->Go_On(); });
     Tick();
     Solve_And_Go_On();
-    EXPECT_EQ(stall->Game().State, Game_State::Riddles_Done);
+    EXPECT_EQ(stall->Game().state, Game_State::Riddles_Done);
     EXPECT_EQ(stall->Result(), Result_Line::Riddles_Done);
     EXPECT_EQ(stall->Message_Shown(), Message::None);
 
     Do([this] { stall->Go_On(); });
-    EXPECT_EQ(stall->Game().State, Game_State::Riddles_Done);
+    EXPECT_EQ(stall->Game().state, Game_State::Riddles_Done);
     Do([this] { stall->Toggle_Start(); });
-    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+    EXPECT_EQ(stall->Game().state, Game_State::Idle);
     EXPECT_FALSE(stall->Row(0).shown);
     EXPECT_FALSE(stall->Customer_Shown(0));
 }
@@ -203,21 +203,21 @@ TEST_F(Flow, Mode_And_Level_Stay_As_They_Were_While_A_Game_Is_On)
     Solve_Puzzle();
     ASSERT_TRUE(stall->Merchant());
     const auto try_to_choose = [this] {
-        const R_Game before = stall->Game();
+        const Game_Status before = stall->Game();
         const int progress = stall->Progress();
-        const std::int32_t points = stall->Shop().Result_Actual;
+        const std::int32_t points = stall->Shop().current;
         Do([this] { stall->Choose_Mode(stall->Chosen_Mode() == Mode::Play ? Mode::Warm_Up : Mode::Play); });
         for (int button = 0; button < Level_Buttons; ++button)
             Do([this, button] { stall->Choose_Level(button); });
-        EXPECT_EQ(stall->Game().S_Level, before.S_Level);
-        EXPECT_EQ(stall->Game().B_Level, before.B_Level);
-        EXPECT_EQ(stall->Game().T_Level, before.T_Level);
-        EXPECT_EQ(stall->Game().State, before.State);
-        EXPECT_EQ(stall->Scores_Shown(), Is_Timed_Level(before.S_Level));
+        EXPECT_EQ(stall->Game().level_played, before.level_played);
+        EXPECT_EQ(stall->Game().button, before.button);
+        EXPECT_EQ(stall->Game().mode_base, before.mode_base);
+        EXPECT_EQ(stall->Game().state, before.state);
+        EXPECT_EQ(stall->Scores_Shown(), Is_Timed_Level(before.level_played));
         EXPECT_EQ(stall->Progress(), progress);
-        EXPECT_EQ(stall->Shop().Result_Actual, points);
+        EXPECT_EQ(stall->Shop().current, points);
         Tick();
-        if (before.State == Game_State::Timed) {
+        if (before.state == Game_State::Timed) {
             EXPECT_EQ(stall->Progress(), progress + 1) << "the clock runs on";
         }
     };
@@ -234,12 +234,12 @@ TEST_F(Flow, Mode_And_Level_Stay_As_They_Were_While_A_Game_Is_On)
     Start_Game(Mode::Play, 6);
     {
         SCOPED_TRACE("a riddle");
-        ASSERT_EQ(stall->Game().S_Level, Riddle_Level);
+        ASSERT_EQ(stall->Game().level_played, Riddle_Level);
         try_to_choose();
     }
     Do([this] { stall->Toggle_Start(); });
     Do([this] { stall->Choose_Level(1); });
-    EXPECT_EQ(stall->Game().S_Level, First_Play_Level + 1) << "idle again, the level buttons answer";
+    EXPECT_EQ(stall->Game().level_played, First_Play_Level + 1) << "idle again, the level buttons answer";
 }
 
 TEST_F(Flow, Message_Panel_Choices)
@@ -252,12 +252,12 @@ TEST_F(Flow, Message_Panel_Choices)
 
     // The next level after the last warm-up level is the first play level.
     Do([this] { stall->Choose(Choice::Next_Level); });
-    EXPECT_EQ(stall->Game().S_Level, 7);
+    EXPECT_EQ(stall->Game().level_played, 7);
     EXPECT_EQ(stall->Chosen_Mode(), Mode::Play);
-    EXPECT_EQ(stall->Game().B_Level, 0);
+    EXPECT_EQ(stall->Game().button, 0);
     EXPECT_TRUE(stall->Scores_Shown());
-    EXPECT_TRUE(stall->Game().G_Random);
-    EXPECT_EQ(stall->Game().State, Game_State::Timed);
+    EXPECT_TRUE(stall->Game().random_order);
+    EXPECT_EQ(stall->Game().state, Game_State::Timed);
     EXPECT_EQ(stall->Message_Shown(), Message::None);
 
     // No choice is taken while the panel is not up.
@@ -267,13 +267,13 @@ TEST_F(Flow, Message_Panel_Choices)
     Tick(1801);
     ASSERT_EQ(stall->Message_Shown(), Message::Time_Over);
     Do([this] { stall->Choose(Choice::Same_Level); });
-    EXPECT_EQ(stall->Game().S_Level, 7);
-    EXPECT_EQ(stall->Game().State, Game_State::Timed);
+    EXPECT_EQ(stall->Game().level_played, 7);
+    EXPECT_EQ(stall->Game().state, Game_State::Timed);
 
     Tick(1801);
     Do([this] { stall->Choose(Choice::Choose_Level); });
     EXPECT_FALSE(stall->Game_On());
-    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+    EXPECT_EQ(stall->Game().state, Game_State::Idle);
     EXPECT_EQ(stall->Message_Shown(), Message::None);
 
     Start_Game(Mode::Play, 0);
@@ -290,32 +290,32 @@ TEST_F(Flow, From_Level_12_The_Riddle_Level_Opens_Without_Merchant_Status_And_Ca
     Tick(1801);
     ASSERT_EQ(stall->Message_Shown(), Message::Time_Over);
     Do([this] { stall->Choose(Choice::Next_Level); });
-    EXPECT_EQ(stall->Game().S_Level, 13);
-    EXPECT_EQ(stall->Game().State, Game_State::Untimed);
+    EXPECT_EQ(stall->Game().level_played, 13);
+    EXPECT_EQ(stall->Game().state, Game_State::Untimed);
     EXPECT_TRUE(stall->Scores_Shown());
     EXPECT_FALSE(stall->Merchant());
     EXPECT_TRUE(stall->Game_On());
     EXPECT_FALSE(stall->Next_Level_Allowed());
     // Riddles solved here earn nothing.
     Solve_Puzzle();
-    EXPECT_EQ(stall->Shop().Result_Actual, 0);
+    EXPECT_EQ(stall->Shop().current, 0);
     Do([this] { stall->Go_On(); });
     Tick();
     Solve_And_Go_On();
-    ASSERT_EQ(stall->Game().State, Game_State::Riddles_Done);
+    ASSERT_EQ(stall->Game().state, Game_State::Riddles_Done);
 
     // The way out: the start toggle, down since the timed game, still lets go.
     EXPECT_TRUE(stall->Start_Allowed());
     Do([this] { stall->Toggle_Start(); });
-    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+    EXPECT_EQ(stall->Game().state, Game_State::Idle);
     EXPECT_FALSE(stall->Game_On());
     // Released, it no longer starts the riddle level; the level buttons answer.
     EXPECT_FALSE(stall->Start_Allowed());
     EXPECT_TRUE(stall->Choosing_Allowed());
     Do([this] { stall->Choose_Level(2); });
-    EXPECT_EQ(stall->Game().S_Level, 9);
+    EXPECT_EQ(stall->Game().level_played, 9);
     Do([this] { stall->Toggle_Start(); });
-    EXPECT_EQ(stall->Game().State, Game_State::Timed);
+    EXPECT_EQ(stall->Game().state, Game_State::Timed);
     EXPECT_FALSE(stall->Choosing_Allowed());
     EXPECT_TRUE(host.errors.empty());
 }
@@ -330,13 +330,13 @@ TEST_F(Flow, A_Next_Puzzle_That_Cannot_Be_Built_Stops_The_Game_With_One_Error)
     Tick(20);
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("D.bb"), std::string::npos) << host.errors[0];
-    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+    EXPECT_EQ(stall->Game().state, Game_State::Idle);
     EXPECT_FALSE(stall->Game_On());
     EXPECT_FALSE(stall->Customer_Shown(0));
     // The player can choose again.
     folder.Write_Pictures();
     Start_Game(Mode::Warm_Up, 1);
-    EXPECT_EQ(stall->Game().State, Game_State::Untimed);
+    EXPECT_EQ(stall->Game().state, Game_State::Untimed);
 }
 
 // Every way of building a puzzle stops the game when the build fails, rather
@@ -374,7 +374,7 @@ TEST_F(Flow, A_Puzzle_That_Cannot_Be_Built_Stops_The_Game_On_Every_Path)
 
         ASSERT_EQ(host.errors.size(), 1u);
         EXPECT_NE(host.errors[0].find("D.bb"), std::string::npos) << host.errors[0];
-        EXPECT_EQ(stall->Game().State, Game_State::Idle);
+        EXPECT_EQ(stall->Game().state, Game_State::Idle);
         EXPECT_FALSE(stall->Game_On());
         EXPECT_EQ(stall->Message_Shown(), Message::None);
         EXPECT_FALSE(stall->Row(0).shown);

@@ -16,7 +16,7 @@ protected:
 
     std::string First_Count(int index) const
     {
-        return stall->Level_List()[static_cast<std::size_t>(index)].Text.substr(15, 5);
+        return stall->Level_List()[static_cast<std::size_t>(index)].text.substr(15, 5);
     }
 };
 
@@ -29,13 +29,13 @@ TEST_F(Level_List, Holds_The_Lines_Of_The_Level_In_Catalogue_Order)
     EXPECT_EQ(First_Count(0), "    1");
     EXPECT_EQ(First_Count(1), "    2");
     EXPECT_EQ(stall->Selected_Line(), 0);
-    EXPECT_EQ(stall->Game().G_Count, 2);
-    EXPECT_FALSE(stall->Game().G_Random);
+    EXPECT_EQ(stall->Game().list_size, 2);
+    EXPECT_FALSE(stall->Game().random_order);
 
     Start_Game(Mode::Play, 0);
     ASSERT_EQ(stall->Level_List().size(), 3u);
     EXPECT_EQ(First_Count(2), "    4");
-    EXPECT_TRUE(stall->Game().G_Random);
+    EXPECT_TRUE(stall->Game().random_order);
     EXPECT_TRUE(host.errors.empty());
 }
 
@@ -51,7 +51,7 @@ TEST_F(Level_List, Keeps_The_File_Order_Where_No_Sort_Would_Give_It)
     Start_Game(Mode::Warm_Up, 0);
     ASSERT_EQ(stall->Level_List().size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(stall->Level_List()[static_cast<std::size_t>(i)].Number, i + 1);
+        EXPECT_EQ(stall->Level_List()[static_cast<std::size_t>(i)].number, i + 1);
     // And the warm-up plays them in that order: told apart by their kinds and
     // the pieces in the first basket.
     struct Played {
@@ -62,8 +62,8 @@ TEST_F(Level_List, Keeps_The_File_Order_Where_No_Sort_Would_Give_It)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(stall->Selected_Line(), i);
-        EXPECT_EQ(stall->Board().F_Count, played[i].kinds);
-        EXPECT_EQ(stall->Board().Baskets[0].size(), played[i].first_basket);
+        EXPECT_EQ(stall->Board().kinds, played[i].kinds);
+        EXPECT_EQ(stall->Board().baskets[0].size(), played[i].first_basket);
         if (i < 2)
             Solve_And_Go_On();
     }
@@ -98,16 +98,16 @@ TEST_F(Level_List, A_Bad_Line_Blocks_Only_Its_Own_Level)
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_NE(host.errors[0].find("w wierszu 3 poziom"), std::string::npos) << host.errors[0];
     Start_Game(Mode::Warm_Up, 0);
-    EXPECT_EQ(stall->Game().State, Game_State::Untimed);
+    EXPECT_EQ(stall->Game().state, Game_State::Untimed);
     Start_Game(Mode::Play, 0);
-    EXPECT_EQ(stall->Game().State, Game_State::Timed);
+    EXPECT_EQ(stall->Game().state, Game_State::Timed);
     EXPECT_EQ(host.errors.size(), 1u);
     // A line whose other fields are broken fails when its level is played.
     Start_Game(Mode::Warm_Up, 3);
     ASSERT_EQ(host.errors.size(), 2u);
     EXPECT_NE(host.errors[1].find("wiersz 2: gra nie może zagrać tej zagadki: kolumny 21–25"), std::string::npos)
         << host.errors[1];
-    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+    EXPECT_EQ(stall->Game().state, Game_State::Idle);
 }
 
 TEST_F(Level_List, Starting_A_Level_Without_Puzzles_Names_It_As_The_Player_Chose_It)
@@ -119,8 +119,8 @@ TEST_F(Level_List, Starting_A_Level_Without_Puzzles_Names_It_As_The_Player_Chose
     EXPECT_EQ(host.errors[0], "W pliku " + folder.Path() +
                                   "Base/A.eq nie ma żadnej zagadki poziomu 6 rozgrzewki (w katalogu poziom 5).");
     EXPECT_TRUE(stall->Level_List().empty());
-    EXPECT_EQ(stall->Game().G_Count, 0);
-    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+    EXPECT_EQ(stall->Game().list_size, 0);
+    EXPECT_EQ(stall->Game().state, Game_State::Idle);
     EXPECT_FALSE(stall->Game_On());
     Tick(3);
     EXPECT_EQ(host.errors.size(), 1u);

@@ -11,7 +11,7 @@ protected:
     {
         Start();
         Start_Game(Mode::Warm_Up, 0);
-        ASSERT_EQ(stall->Game().State, Game_State::Untimed);
+        ASSERT_EQ(stall->Game().state, Game_State::Untimed);
         host.sounds.clear();
     }
 };
@@ -55,7 +55,7 @@ TEST_F(Price_Entry, A_Price_Is_Right_Only_When_It_Is_The_Price)
         EXPECT_EQ(stall->Row_Takes_Price(0), !c.right);
         EXPECT_EQ(stall->Result(), c.right ? Result_Line::Right_Price : Result_Line::Wrong_Price);
         EXPECT_EQ(host.Cues(), std::vector<int>{c.right ? 5 : 6});
-        EXPECT_EQ(stall->Game().State, Game_State::Untimed);
+        EXPECT_EQ(stall->Game().state, Game_State::Untimed);
     }
 }
 
@@ -87,9 +87,9 @@ TEST_F(Price_Entry, The_Last_Right_Price_Solves_The_Puzzle)
     Start_Puzzle();
     Enter(0, Right_Digit(0));
     Enter(1, Right_Digit(1));
-    EXPECT_EQ(stall->Game().State, Game_State::Solved);
+    EXPECT_EQ(stall->Game().state, Game_State::Solved);
     EXPECT_EQ(stall->Result(), Result_Line::Solved);
-    EXPECT_EQ(stall->Shop().Result_Actual, 0);
+    EXPECT_EQ(stall->Shop().current, 0);
     Do([this] { stall->Open_Row(1); });
     EXPECT_FALSE(stall->Keypad_Row());
 }

@@ -32,12 +32,12 @@ void Stall_Test::Enter(int row, int digit)
 
 int Stall_Test::Right_Digit(int row) const
 {
-    return stall->Board().Prices[static_cast<std::size_t>(row)] / 10;
+    return stall->Board().prices[static_cast<std::size_t>(row)] / 10;
 }
 
 void Stall_Test::Solve_Puzzle()
 {
-    for (int row = 0; row < stall->Board().F_Count; ++row) {
+    for (int row = 0; row < stall->Board().kinds; ++row) {
         if (stall->Row_Takes_Price(row))
             Enter(row, Right_Digit(row));
     }
@@ -46,9 +46,9 @@ void Stall_Test::Solve_Puzzle()
 void Stall_Test::Solve_And_Go_On()
 {
     Solve_Puzzle();
-    ASSERT_EQ(stall->Game().State, Game_State::Solved);
+    ASSERT_EQ(stall->Game().state, Game_State::Solved);
     Do([this] { stall->Go_On(); });
-    ASSERT_EQ(stall->Game().State, Game_State::Next_Due);
+    ASSERT_EQ(stall->Game().state, Game_State::Next_Due);
     Tick();
 }
 

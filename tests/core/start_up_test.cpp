@@ -13,9 +13,9 @@ TEST_F(Start_Up, Opens_Idle_On_Warm_Up_Level_1_With_The_Start_Cue)
 {
     Start();
     EXPECT_TRUE(host.errors.empty());
-    EXPECT_EQ(stall->Game().State, Game_State::Idle);
-    EXPECT_EQ(stall->Game().S_Level, 0);
-    EXPECT_EQ(stall->Game().G_Count, -1);
+    EXPECT_EQ(stall->Game().state, Game_State::Idle);
+    EXPECT_EQ(stall->Game().level_played, 0);
+    EXPECT_EQ(stall->Game().list_size, -1);
     EXPECT_EQ(stall->Chosen_Mode(), Mode::Warm_Up);
     EXPECT_FALSE(stall->Game_On());
     EXPECT_FALSE(stall->Scores_Shown());
@@ -74,11 +74,11 @@ TEST_F(Start_Up, Without_A_Threshold_No_Score_Opens_The_Riddle_Level)
     Start_Game(Mode::Play, 5);
     for (int puzzle = 0; puzzle < 3; ++puzzle)
         Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().Result_Most, 96);
+    EXPECT_EQ(stall->Shop().best, 96);
     EXPECT_FALSE(stall->Merchant());
     Start_Game(Mode::Play, 6);
     EXPECT_FALSE(stall->Start_Allowed());
-    EXPECT_EQ(stall->Game().State, Game_State::Idle);
+    EXPECT_EQ(stall->Game().state, Game_State::Idle);
 }
 
 TEST_F(Start_Up, Without_A_Catalogue_Every_Game_Names_The_Missing_File)
@@ -97,14 +97,14 @@ TEST_F(Start_Up, Plays_The_Puzzle_Files_The_Folders_Name_And_Reports_Them_By_Tha
     // A class's set: one warm-up puzzle of three fruits, a threshold of 5.
     folder.Write("Work/class_A.eq", Puzzle_Text({0, 3, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}) + "\n");
     folder.Write("Work/class_B.eq", "    5\n");
-    folders.Catalogue = folder.Path() + "Work/class_A.eq";
-    folders.Level_File = folder.Path() + "Work/class_B.eq";
+    folders.catalogue = folder.Path() + "Work/class_A.eq";
+    folders.level_file = folder.Path() + "Work/class_B.eq";
     Start();
     ASSERT_TRUE(host.errors.empty()) << host.errors[0];
     EXPECT_EQ(stall->Merchant_Threshold(), 5);
     Start_Game(Mode::Warm_Up, 0);
-    EXPECT_EQ(stall->Board().F_Count, 3);
-    EXPECT_EQ(stall->Game().G_Count, 1);
+    EXPECT_EQ(stall->Board().kinds, 3);
+    EXPECT_EQ(stall->Game().list_size, 1);
 
     folder.Write("Work/class_A.eq", "  zly\n");
     folder.Write("Work/class_B.eq", "");
@@ -146,12 +146,12 @@ TEST_F(Start_Up, Mode_And_Level_Choose_The_Level_And_Whether_It_Scores)
             Do([&] { stall->Choose_Mode(*step.mode); });
         else
             Do([&] { stall->Choose_Level(step.button); });
-        EXPECT_EQ(stall->Game().S_Level, step.s_level);
+        EXPECT_EQ(stall->Game().level_played, step.s_level);
         EXPECT_EQ(stall->Scores_Shown(), step.scores);
-        EXPECT_EQ(stall->Game().State, Game_State::Idle);
+        EXPECT_EQ(stall->Game().state, Game_State::Idle);
     }
-    EXPECT_EQ(stall->Game().T_Level, 0);
-    EXPECT_EQ(stall->Game().B_Level, 6);
+    EXPECT_EQ(stall->Game().mode_base, 0);
+    EXPECT_EQ(stall->Game().button, 6);
     EXPECT_EQ(host.Cues(), (std::vector<int>{0, 3, 4}));
 }
 

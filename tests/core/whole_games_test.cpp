@@ -35,14 +35,14 @@ TEST_F(Whole_Games, Every_Step_Keeps_The_Rows_The_Keypad_And_The_State_In_Step)
             Do(actions[action]);
         else
             Tick(roll(action == static_cast<int>(std::size(actions)) ? 3 : 400));
-        const Game_State state = stall->Game().State;
+        const Game_State state = stall->Game().state;
         solved += state == Game_State::Solved;
         for (int n = 0; n < Most_Kinds; ++n) {
             const Price_Row& row = stall->Row(n);
-            const bool open = state != Game_State::Idle && n < stall->Board().F_Count && row.shown && !row.found;
+            const bool open = state != Game_State::Idle && n < stall->Board().kinds && row.shown && !row.found;
             ASSERT_EQ(stall->Row_Takes_Price(n), open) << "step " << step << ", row " << n;
             if (row.found) {
-                ASSERT_EQ(row.entered, stall->Board().Prices[static_cast<std::size_t>(n)]) << "step " << step;
+                ASSERT_EQ(row.entered, stall->Board().prices[static_cast<std::size_t>(n)]) << "step " << step;
             }
         }
         if (const std::optional<int> keypad = stall->Keypad_Row()) {

@@ -32,12 +32,12 @@ TEST(Puzzle_Line, Reads_Level_Kinds_And_Every_Count)
 {
     // The third field is never read, whatever it holds.
     Line_Reading reading = Read_Puzzle_Line(Puzzle_Text({0, 2, 1, 1, 1, 0, 2, 1, 0, 0, 0, 0}));
-    ASSERT_TRUE(reading.Problems.empty()) << reading.Problems[0];
-    ASSERT_TRUE(reading.Puzzle);
-    EXPECT_EQ(reading.Puzzle->Level, 0);
-    EXPECT_EQ(reading.Puzzle->Kinds, 2);
-    EXPECT_EQ(reading.Puzzle->Counts[0], (Basket_Counts{1, 1, 0}));
-    EXPECT_EQ(reading.Puzzle->Counts[1], (Basket_Counts{2, 1, 0}));
+    ASSERT_TRUE(reading.problems.empty()) << reading.problems[0];
+    ASSERT_TRUE(reading.puzzle);
+    EXPECT_EQ(reading.puzzle->level, 0);
+    EXPECT_EQ(reading.puzzle->kinds, 2);
+    EXPECT_EQ(reading.puzzle->counts[0], (Basket_Counts{1, 1, 0}));
+    EXPECT_EQ(reading.puzzle->counts[1], (Basket_Counts{2, 1, 0}));
 }
 
 TEST(Puzzle_Line, Names_What_Keeps_The_Game_From_Playing_It)
@@ -62,9 +62,9 @@ TEST(Puzzle_Line, Names_What_Keeps_The_Game_From_Playing_It)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Line_Reading reading = Read_Puzzle_Line(c.line);
-        ASSERT_EQ(reading.Problems.size(), c.problems.size());
+        ASSERT_EQ(reading.problems.size(), c.problems.size());
         for (std::size_t i = 0; i < c.problems.size(); ++i)
-            EXPECT_NE(reading.Problems[i].find(c.problems[i]), std::string::npos) << reading.Problems[i];
+            EXPECT_NE(reading.problems[i].find(c.problems[i]), std::string::npos) << reading.problems[i];
     }
 }
 
@@ -83,8 +83,8 @@ TEST(Puzzle_Line, Plays_What_The_Board_Can_Show_Whatever_A_Hidden_Customer_Holds
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Line_Reading reading = Read_Puzzle_Line(c.line);
-        EXPECT_TRUE(reading.Problems.empty()) << reading.Problems[0];
-        EXPECT_TRUE(reading.Puzzle);
+        EXPECT_TRUE(reading.problems.empty()) << reading.problems[0];
+        EXPECT_TRUE(reading.puzzle);
     }
 }
 
@@ -94,11 +94,11 @@ TEST(Catalogue_File, Keeps_The_Lines_With_A_Level_And_Reports_The_Others)
                       Puzzle_Text({7, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\r\n \t\r\n" +
                       Puzzle_Text({0, 3, 0, 1, 1, 1, 1, 1, 0, 0, 1, 2}) + "\n");
     Catalogue catalogue = Read_Catalogue(file.Path());
-    ASSERT_EQ(catalogue.Lines.size(), 3u);
+    ASSERT_EQ(catalogue.lines.size(), 3u);
     std::vector<Catalogue_Line> warm_up = catalogue.Level_Lines(0);
     ASSERT_EQ(warm_up.size(), 2u);
-    EXPECT_EQ(warm_up[0].Number, 1);
-    EXPECT_EQ(warm_up[1].Number, 6);
+    EXPECT_EQ(warm_up[0].number, 1);
+    EXPECT_EQ(warm_up[1].number, 6);
     EXPECT_EQ(catalogue.Level_Lines(7).size(), 1u);
     EXPECT_TRUE(catalogue.Level_Lines(3).empty());
     EXPECT_EQ(Unreadable_Report(catalogue), "Plik " + file.Path() +
@@ -121,9 +121,9 @@ TEST(Catalogue_File, A_Line_The_Game_Cannot_Play_Is_Named_With_Its_File_And_Numb
 {
     Scratch_File file(Puzzle_Text({0, 2, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}) + "\n" + Puzzle_Text({3, 4, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0}));
     Catalogue catalogue = Read_Catalogue(file.Path());
-    EXPECT_EQ(Puzzle_Of(catalogue, catalogue.Lines[0]).Kinds, 2);
+    EXPECT_EQ(Puzzle_Of(catalogue, catalogue.lines[0]).kinds, 2);
     try {
-        Puzzle_Of(catalogue, catalogue.Lines[1]);
+        Puzzle_Of(catalogue, catalogue.lines[1]);
         ADD_FAILURE() << "a line of four kinds was played";
     } catch (const Kramikon_Error& error) {
         EXPECT_EQ(std::string(error.what()), "Plik " + file.Path() +

@@ -87,11 +87,11 @@ TEST_F(Class_Set, The_First_Folder_With_A_Catalogue_Is_The_Set)
         const std::optional<std::string> option =
             c.catalogue_option ? std::optional<std::string>(At(*c.catalogue_option)) : std::nullopt;
         const Program_Folders folders = With_Class_Set(Shipped(), Environment(), option);
-        EXPECT_EQ(folders.Catalogue, At(*c.catalogue ? c.catalogue : shipped_catalogue));
-        EXPECT_EQ(folders.Level_File, At(*c.level_file ? c.level_file : shipped_levels));
+        EXPECT_EQ(folders.catalogue, At(*c.catalogue ? c.catalogue : shipped_catalogue));
+        EXPECT_EQ(folders.level_file, At(*c.level_file ? c.level_file : shipped_levels));
         // Pictures and sounds stay the shipped ones.
-        EXPECT_EQ(folders.Base_B, Game() + "Base/");
-        EXPECT_EQ(folders.Base_S, Game() + "Sound/");
+        EXPECT_EQ(folders.base_b, Game() + "Base/");
+        EXPECT_EQ(folders.base_s, Game() + "Sound/");
     }
 }
 
@@ -174,9 +174,9 @@ TEST_F(Class_Set, A_Teachers_File_That_Cannot_Be_Read_Is_Taken_And_Reported)
         const std::string teachers = At("user/kramikon/class/A.eq");
         c.make(teachers);
         const Program_Folders folders = With_Class_Set(Shipped(), Environment(), std::nullopt);
-        ASSERT_EQ(folders.Catalogue, teachers);
+        ASSERT_EQ(folders.catalogue, teachers);
         try {
-            Read_Catalogue(folders.Catalogue);
+            Read_Catalogue(folders.catalogue);
             ADD_FAILURE() << "read";
         } catch (const Kramikon_Error& error) {
             const std::string message = error.what();
@@ -194,9 +194,9 @@ TEST_F(Class_Set, An_Install_Into_A_Data_Folder_Keeps_Its_Own_Files)
     Write("school2/kramikon/class/A.eq");
     const Data_Environment environment{std::nullopt, At("prefix/share"), At("school2")};
     const Program_Folders folders = Find_Folders(At("prefix/bin") + "/", environment, std::nullopt);
-    EXPECT_EQ(folders.Base_B, At("prefix/share/kramikon") + "/Base/");
-    EXPECT_EQ(folders.Catalogue, At("school2/kramikon/class/A.eq"));
-    EXPECT_EQ(folders.Level_File, folders.Base_B + "B.eq");
+    EXPECT_EQ(folders.base_b, At("prefix/share/kramikon") + "/Base/");
+    EXPECT_EQ(folders.catalogue, At("school2/kramikon/class/A.eq"));
+    EXPECT_EQ(folders.level_file, folders.base_b + "B.eq");
     EXPECT_EQ(User_Class_Folder(environment), At("prefix/share/kramikon/class/"));
 }
 

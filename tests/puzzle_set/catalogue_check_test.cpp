@@ -50,23 +50,23 @@ std::vector<std::string> With_Level(int level, const std::vector<std::string>& p
 Catalogue_Entry Two(Basket first, Basket second)
 {
     Catalogue_Entry puzzle;
-    puzzle.Kinds = 2;
-    puzzle.Baskets = {first, second, Basket{}};
+    puzzle.kinds = 2;
+    puzzle.baskets = {first, second, Basket{}};
     return puzzle;
 }
 
 Catalogue_Entry Three(Basket first, Basket second, Basket third)
 {
     Catalogue_Entry puzzle;
-    puzzle.Kinds = 3;
-    puzzle.Baskets = {first, second, third};
+    puzzle.kinds = 3;
+    puzzle.baskets = {first, second, third};
     return puzzle;
 }
 
 bool Has_Finding(const std::vector<Finding>& findings, int line, const std::string& fragment)
 {
     for (const Finding& finding : findings)
-        if (finding.Line == line && finding.Reason.find(fragment) != std::string::npos)
+        if (finding.line == line && finding.reason.find(fragment) != std::string::npos)
             return true;
     return false;
 }
@@ -75,21 +75,21 @@ int Error_Count(const std::vector<Finding>& findings)
 {
     int count = 0;
     for (const Finding& finding : findings)
-        count += finding.Warning ? 0 : 1;
+        count += finding.warning ? 0 : 1;
     return count;
 }
 
 TEST(Catalogue_Rules, Good_Catalogue_Passes)
 {
     Catalogue_Check check = Check_Catalogue(Good_Catalogue());
-    EXPECT_TRUE(check.Findings.empty()) << check.Findings.front().Reason;
-    ASSERT_EQ(check.Puzzles.size(), static_cast<std::size_t>(Level_Count));
-    EXPECT_EQ(check.Puzzles[10].Line, 11);
-    EXPECT_EQ(check.Puzzles[10].Level, 10);
-    EXPECT_EQ(check.Puzzles[10].Kinds, 3);
-    EXPECT_EQ(check.Puzzles[10].Baskets[2], (Basket{1, 1, 1}));
-    for (const Level_Summary& summary : Summarise(check.Puzzles))
-        EXPECT_EQ(summary.Puzzles, 1);
+    EXPECT_TRUE(check.findings.empty()) << check.findings.front().reason;
+    ASSERT_EQ(check.puzzles.size(), static_cast<std::size_t>(Level_Count));
+    EXPECT_EQ(check.puzzles[10].line, 11);
+    EXPECT_EQ(check.puzzles[10].level, 10);
+    EXPECT_EQ(check.puzzles[10].kinds, 3);
+    EXPECT_EQ(check.puzzles[10].baskets[2], (Basket{1, 1, 1}));
+    for (const Level_Summary& summary : Summarise(check.puzzles))
+        EXPECT_EQ(summary.puzzles, 1);
 }
 
 struct Broken_Case {
@@ -140,10 +140,10 @@ TEST(Catalogue_Rules, Names_Every_Broken_Rule_With_Its_Line)
         if (c.added)
             lines.push_back(*c.added);
         Catalogue_Check check = Check_Catalogue(lines);
-        EXPECT_EQ(Error_Count(check.Findings), static_cast<int>(c.reasons.size()));
+        EXPECT_EQ(Error_Count(check.findings), static_cast<int>(c.reasons.size()));
         for (const char* reason : c.reasons)
-            EXPECT_TRUE(Has_Finding(check.Findings, c.line, reason)) << reason;
-        EXPECT_EQ(check.Puzzles.size(), lines.size() - (c.added ? 1 : 0));
+            EXPECT_TRUE(Has_Finding(check.findings, c.line, reason)) << reason;
+        EXPECT_EQ(check.puzzles.size(), lines.size() - (c.added ? 1 : 0));
     }
 }
 
@@ -177,14 +177,14 @@ TEST(Catalogue_Rules, Warm_Up_Rises_And_Play_Climbs)
         SCOPED_TRACE(c.what);
         Catalogue_Check check = Check_Catalogue(With_Level(c.level, c.puzzles));
         if (c.line == 0) {
-            for (const Finding& finding : check.Findings)
-                ADD_FAILURE() << finding.Line << ": " << finding.Reason;
+            for (const Finding& finding : check.findings)
+                ADD_FAILURE() << finding.line << ": " << finding.reason;
             continue;
         }
-        ASSERT_EQ(check.Findings.size(), 1u);
-        EXPECT_EQ(check.Findings[0].Line, c.line);
-        EXPECT_FALSE(check.Findings[0].Warning);
-        EXPECT_NE(check.Findings[0].Reason.find(c.reason), std::string::npos) << check.Findings[0].Reason;
+        ASSERT_EQ(check.findings.size(), 1u);
+        EXPECT_EQ(check.findings[0].line, c.line);
+        EXPECT_FALSE(check.findings[0].warning);
+        EXPECT_NE(check.findings[0].reason.find(c.reason), std::string::npos) << check.findings[0].reason;
     }
 }
 
@@ -247,8 +247,8 @@ TEST(Catalogue_Rules, Help_Page_Names_The_Threshold)
             continue;
         }
         ASSERT_EQ(findings.size(), 1u);
-        EXPECT_TRUE(findings[0].Warning);
-        EXPECT_TRUE(Has_Finding(findings, c.line, c.reason)) << findings[0].Reason;
+        EXPECT_TRUE(findings[0].warning);
+        EXPECT_TRUE(Has_Finding(findings, c.line, c.reason)) << findings[0].reason;
     }
 }
 
@@ -278,11 +278,11 @@ TEST(Catalogue_Rules, Level_Descriptions)
         for (int level = 0; level < c.descriptions; ++level)
             lines.push_back("Poziom " + std::to_string(level));
         Descriptions_Check check = Check_Level_Descriptions(lines);
-        EXPECT_EQ(check.Threshold, c.threshold);
-        EXPECT_EQ(Has_Errors(check.Findings), c.errors);
-        EXPECT_EQ(static_cast<int>(check.Findings.size()) > Error_Count(check.Findings), c.warnings);
+        EXPECT_EQ(check.threshold, c.threshold);
+        EXPECT_EQ(Has_Errors(check.findings), c.errors);
+        EXPECT_EQ(static_cast<int>(check.findings.size()) > Error_Count(check.findings), c.warnings);
         if (c.errors) {
-            EXPECT_TRUE(Has_Finding(check.Findings, 1, "próg kupca") || Has_Finding(check.Findings, 1, "progiem"));
+            EXPECT_TRUE(Has_Finding(check.findings, 1, "próg kupca") || Has_Finding(check.findings, 1, "progiem"));
         }
     }
 }
@@ -346,15 +346,15 @@ protected:
 TEST_F(Shipped_Content, Catalogue_Breaks_No_Rule_And_Fills_Every_Level)
 {
     Catalogue_Check check = Check_Catalogue(Load_Text_Lines(Data_File("A.eq")));
-    for (const Finding& finding : check.Findings)
-        ADD_FAILURE() << "A.eq:" << finding.Line << ": " << finding.Reason;
+    for (const Finding& finding : check.findings)
+        ADD_FAILURE() << "A.eq:" << finding.line << ": " << finding.reason;
 
-    std::array<Level_Summary, Level_Count> summaries = Summarise(check.Puzzles);
+    std::array<Level_Summary, Level_Count> summaries = Summarise(check.puzzles);
     for (int level = 0; level < Level_Count; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         const Level_Summary& summary = summaries[level];
-        EXPECT_GE(summary.Puzzles, level >= 7 && level <= 12 ? 20 : 8);
-        EXPECT_EQ(summary.Without_Path, 0);
+        EXPECT_GE(summary.puzzles, level >= 7 && level <= 12 ? 20 : 8);
+        EXPECT_EQ(summary.without_path, 0);
     }
 }
 
@@ -363,21 +363,21 @@ TEST_F(Shipped_Content, Riddles_Offer_No_Shortcut)
 {
     Catalogue_Check check = Check_Catalogue(Load_Text_Lines(Data_File("A.eq")));
     int riddles = 0;
-    for (const Catalogue_Entry& puzzle : check.Puzzles) {
-        if (puzzle.Level != Level_Count - 1)
+    for (const Catalogue_Entry& puzzle : check.puzzles) {
+        if (puzzle.level != Level_Count - 1)
             continue;
-        SCOPED_TRACE("line " + std::to_string(puzzle.Line));
+        SCOPED_TRACE("line " + std::to_string(puzzle.line));
         ++riddles;
-        ASSERT_EQ(puzzle.Kinds, 3);
+        ASSERT_EQ(puzzle.kinds, 3);
         for (int a = 0; a < 3; ++a) {
             int kinds = 0;
-            for (int count : puzzle.Baskets[a])
+            for (int count : puzzle.baskets[a])
                 kinds += count > 0 ? 1 : 0;
             EXPECT_GE(kinds, 2);
             for (int b = a + 1; b < 3; ++b) {
                 int differing = 0;
                 for (int kind = 0; kind < 3; ++kind)
-                    differing += puzzle.Baskets[a][kind] != puzzle.Baskets[b][kind] ? 1 : 0;
+                    differing += puzzle.baskets[a][kind] != puzzle.baskets[b][kind] ? 1 : 0;
                 EXPECT_GE(differing, 2);
             }
         }
@@ -389,12 +389,12 @@ TEST_F(Shipped_Content, Riddles_Offer_No_Shortcut)
 TEST_F(Shipped_Content, Help_Page_Names_The_Threshold_Of_The_Level_Descriptions)
 {
     Descriptions_Check descriptions = Check_Level_Descriptions(Load_Text_Lines(Data_File("B.eq")));
-    ASSERT_TRUE(descriptions.Threshold.has_value());
+    ASSERT_TRUE(descriptions.threshold.has_value());
     const char* root = std::getenv("KRAMIKON_SOURCE_DIR");
     std::vector<Finding> findings =
-        Check_Help_Threshold(Load_Text_Lines(std::string(root) + "/assets/pictures/help.svg"), *descriptions.Threshold);
+        Check_Help_Threshold(Load_Text_Lines(std::string(root) + "/assets/pictures/help.svg"), *descriptions.threshold);
     for (const Finding& finding : findings)
-        ADD_FAILURE() << "help.svg:" << finding.Line << ": " << finding.Reason;
+        ADD_FAILURE() << "help.svg:" << finding.line << ": " << finding.reason;
 }
 
 TEST_F(Shipped_Content, Level_Descriptions_Are_Complete_Without_Bom)
@@ -405,9 +405,9 @@ TEST_F(Shipped_Content, Level_Descriptions_Are_Complete_Without_Bom)
     EXPECT_NE(text.rfind("\xEF\xBB\xBF", 0), 0u);
 
     Descriptions_Check check = Check_Level_Descriptions(Load_Text_Lines(Data_File("B.eq")));
-    EXPECT_TRUE(check.Findings.empty());
-    ASSERT_TRUE(check.Threshold.has_value());
-    EXPECT_GT(*check.Threshold, 0);
+    EXPECT_TRUE(check.findings.empty());
+    ASSERT_TRUE(check.threshold.has_value());
+    EXPECT_GT(*check.threshold, 0);
 }
 
 } // namespace

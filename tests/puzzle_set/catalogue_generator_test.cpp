@@ -26,7 +26,7 @@ std::string Source_File(const std::string& relative)
 const std::vector<Catalogue_Entry>& Shipped_Puzzles()
 {
     static const std::vector<Catalogue_Entry> puzzles =
-        Check_Catalogue(Load_Text_Lines(Source_File("assets/data/A.eq"))).Puzzles;
+        Check_Catalogue(Load_Text_Lines(Source_File("assets/data/A.eq"))).puzzles;
     return puzzles;
 }
 
@@ -50,7 +50,7 @@ std::vector<Catalogue_Entry> Of_Level(const std::vector<Catalogue_Entry>& puzzle
 {
     std::vector<Catalogue_Entry> found;
     std::copy_if(puzzles.begin(), puzzles.end(), std::back_inserter(found),
-                 [level](const Catalogue_Entry& puzzle) { return puzzle.Level == level; });
+                 [level](const Catalogue_Entry& puzzle) { return puzzle.level == level; });
     return found;
 }
 
@@ -61,19 +61,19 @@ int Kinds_In(const Basket& basket)
 
 bool Some_Customer_Bought_One_Kind(const Catalogue_Entry& puzzle)
 {
-    for (int customer = 0; customer < puzzle.Kinds; ++customer)
-        if (Kinds_In(puzzle.Baskets[customer]) == 1)
+    for (int customer = 0; customer < puzzle.kinds; ++customer)
+        if (Kinds_In(puzzle.baskets[customer]) == 1)
             return true;
     return false;
 }
 
 bool Two_Customers_One_Fruit_Apart(const Catalogue_Entry& puzzle)
 {
-    for (int a = 0; a < puzzle.Kinds; ++a)
-        for (int b = a + 1; b < puzzle.Kinds; ++b) {
+    for (int a = 0; a < puzzle.kinds; ++a)
+        for (int b = a + 1; b < puzzle.kinds; ++b) {
             int differing = 0;
             for (int kind = 0; kind < Most_Kinds; ++kind)
-                differing += puzzle.Baskets[a][kind] != puzzle.Baskets[b][kind] ? 1 : 0;
+                differing += puzzle.baskets[a][kind] != puzzle.baskets[b][kind] ? 1 : 0;
             if (differing == 1)
                 return true;
         }
@@ -93,9 +93,9 @@ TEST_F(Generated_Catalogue, Breaks_No_Rule_Of_The_Checker)
     for (std::uint64_t seed : Seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Catalogue_Check check = Check_Catalogue(Lines_Of(Generate_Catalogue(seed)));
-        for (const Finding& finding : check.Findings)
-            ADD_FAILURE() << finding.Line << ": " << finding.Reason;
-        EXPECT_EQ(check.Puzzles.size(), Shipped_Puzzles().size());
+        for (const Finding& finding : check.findings)
+            ADD_FAILURE() << finding.line << ": " << finding.reason;
+        EXPECT_EQ(check.puzzles.size(), Shipped_Puzzles().size());
     }
 }
 
@@ -110,14 +110,14 @@ TEST_F(Generated_Catalogue, Levels_Match_The_Shipped_Ones)
     const std::array<Level_Summary, Level_Count> got = Summarise(generated);
     for (int level = 0; level < Level_Count; ++level) {
         SCOPED_TRACE(Level_Name(level));
-        EXPECT_EQ(got[level].Puzzles, expected[level].Puzzles);
-        EXPECT_GE(got[level].Least_Difficulty, expected[level].Least_Difficulty);
-        EXPECT_LE(got[level].Most_Difficulty, expected[level].Most_Difficulty);
-        EXPECT_NEAR(got[level].Mean_Difficulty, expected[level].Mean_Difficulty, 0.5);
-        EXPECT_NEAR(got[level].Mean_Basket, expected[level].Mean_Basket, 0.8);
-        const int kinds = Of_Level(shipped, level).front().Kinds;
+        EXPECT_EQ(got[level].puzzles, expected[level].puzzles);
+        EXPECT_GE(got[level].least_difficulty, expected[level].least_difficulty);
+        EXPECT_LE(got[level].most_difficulty, expected[level].most_difficulty);
+        EXPECT_NEAR(got[level].mean_difficulty, expected[level].mean_difficulty, 0.5);
+        EXPECT_NEAR(got[level].mean_basket, expected[level].mean_basket, 0.8);
+        const int kinds = Of_Level(shipped, level).front().kinds;
         for (const Catalogue_Entry& puzzle : Of_Level(generated, level))
-            EXPECT_EQ(puzzle.Kinds, kinds) << "line " << puzzle.Line;
+            EXPECT_EQ(puzzle.kinds, kinds) << "line " << puzzle.line;
     }
 }
 
@@ -177,30 +177,30 @@ TEST_F(Generated_Catalogue, Seed_2024_Gives_The_Kept_Set)
 TEST_F(Generated_Catalogue, Shipped_Puzzles_Fit_Their_Recipes)
 {
     for (const Catalogue_Entry& puzzle : Shipped_Puzzles()) {
-        SCOPED_TRACE("A.eq:" + std::to_string(puzzle.Line));
-        const Level_Recipe& recipe = Level_Recipes()[puzzle.Level];
+        SCOPED_TRACE("A.eq:" + std::to_string(puzzle.line));
+        const Level_Recipe& recipe = Level_Recipes()[puzzle.level];
         EXPECT_TRUE(Fits_Baskets(puzzle, recipe));
         const std::optional<int> steps = Solving_Steps(puzzle);
         ASSERT_TRUE(steps.has_value());
-        EXPECT_GE(*steps - puzzle.Kinds, recipe.Least_Operations);
-        EXPECT_LE(*steps - puzzle.Kinds, recipe.Most_Operations);
+        EXPECT_GE(*steps - puzzle.kinds, recipe.least_operations);
+        EXPECT_LE(*steps - puzzle.kinds, recipe.most_operations);
         const int difficulty = Difficulty(puzzle);
         const auto [least, most] = std::minmax_element(
-            recipe.Shares.begin(), recipe.Shares.end(),
-            [](const Difficulty_Share& a, const Difficulty_Share& b) { return a.Difficulty < b.Difficulty; });
-        EXPECT_GE(difficulty, least->Difficulty);
-        EXPECT_LE(difficulty, most->Difficulty);
+            recipe.shares.begin(), recipe.shares.end(),
+            [](const Difficulty_Share& a, const Difficulty_Share& b) { return a.difficulty < b.difficulty; });
+        EXPECT_GE(difficulty, least->difficulty);
+        EXPECT_LE(difficulty, most->difficulty);
     }
 }
 
 TEST(Catalogue_Text_Line, Two_Fruits_Keep_The_Third_Count_And_Customer_Empty)
 {
     Catalogue_Entry puzzle;
-    puzzle.Level = 8;
-    puzzle.Kinds = 2;
-    puzzle.Baskets = {Basket{1, 2, 5}, Basket{3, 4, 5}, Basket{5, 5, 5}}; // what a two-fruit line never shows
+    puzzle.level = 8;
+    puzzle.kinds = 2;
+    puzzle.baskets = {Basket{1, 2, 5}, Basket{3, 4, 5}, Basket{5, 5, 5}}; // what a two-fruit line never shows
     EXPECT_EQ(Catalogue_Text_Line(puzzle), "    8    2    0    1    2    0    3    4    0    0    0    0");
-    puzzle.Kinds = 3;
+    puzzle.kinds = 3;
     EXPECT_EQ(Catalogue_Text_Line(puzzle), "    8    3    0    1    2    5    3    4    5    5    5    5");
 }
 

@@ -17,8 +17,8 @@
 namespace {
 
 struct Ratio {
-    std::int64_t Top = 0;
-    std::int64_t Bottom = 1;
+    std::int64_t top = 0;
+    std::int64_t bottom = 1;
 };
 
 Ratio Made(std::int64_t top, std::int64_t bottom)
@@ -34,8 +34,8 @@ Ratio Made(std::int64_t top, std::int64_t bottom)
 // a - f * b
 Ratio Less_Times(Ratio a, Ratio f, Ratio b)
 {
-    const Ratio product = Made(f.Top * b.Top, f.Bottom * b.Bottom);
-    return Made(a.Top * product.Bottom - product.Top * a.Bottom, a.Bottom * product.Bottom);
+    const Ratio product = Made(f.top * b.top, f.bottom * b.bottom);
+    return Made(a.top * product.bottom - product.top * a.bottom, a.bottom * product.bottom);
 }
 
 // Forward elimination down the columns (the first basket with the fruit as
@@ -44,23 +44,23 @@ Ratio Less_Times(Ratio a, Ratio f, Ratio b)
 // for each division by a count other than 1.
 double Elimination_Steps(const Catalogue_Entry& puzzle)
 {
-    const int n = puzzle.Kinds;
+    const int n = puzzle.kinds;
     std::vector<std::vector<Ratio>> rows(n, std::vector<Ratio>(n));
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
-            rows[r][c] = Ratio{puzzle.Baskets[r][c], 1};
+            rows[r][c] = Ratio{puzzle.baskets[r][c], 1};
     int steps = 0;
     for (int c = 0; c < n; ++c) {
         int pivot = c;
-        while (pivot < n && rows[pivot][c].Top == 0)
+        while (pivot < n && rows[pivot][c].top == 0)
             ++pivot;
         if (pivot == n)
             return -1;
         std::swap(rows[c], rows[pivot]);
         for (int r = c + 1; r < n; ++r) {
-            if (rows[r][c].Top == 0)
+            if (rows[r][c].top == 0)
                 continue;
-            const Ratio factor = Made(rows[r][c].Top * rows[c][c].Bottom, rows[r][c].Bottom * rows[c][c].Top);
+            const Ratio factor = Made(rows[r][c].top * rows[c][c].bottom, rows[r][c].bottom * rows[c][c].top);
             for (int k = c; k < n; ++k)
                 rows[r][k] = Less_Times(rows[r][k], factor, rows[c][k]);
             ++steps;
@@ -68,8 +68,8 @@ double Elimination_Steps(const Catalogue_Entry& puzzle)
     }
     for (int r = n - 1; r >= 0; --r) {
         for (int k = r + 1; k < n; ++k)
-            steps += rows[r][k].Top != 0 ? 1 : 0;
-        steps += rows[r][r].Top != rows[r][r].Bottom ? 1 : 0;
+            steps += rows[r][k].top != 0 ? 1 : 0;
+        steps += rows[r][r].top != rows[r][r].bottom ? 1 : 0;
     }
     return steps;
 }
@@ -77,9 +77,9 @@ double Elimination_Steps(const Catalogue_Entry& puzzle)
 double Pieces(const Catalogue_Entry& puzzle)
 {
     int pieces = 0;
-    for (int r = 0; r < puzzle.Kinds; ++r)
-        for (int c = 0; c < puzzle.Kinds; ++c)
-            pieces += puzzle.Baskets[r][c];
+    for (int r = 0; r < puzzle.kinds; ++r)
+        for (int c = 0; c < puzzle.kinds; ++c)
+            pieces += puzzle.baskets[r][c];
     return pieces;
 }
 
@@ -143,7 +143,7 @@ TEST(Generated_Sets_Climb, Warm_Up_Order_And_Play_Levels_By_Independent_Measures
             SCOPED_TRACE("seed " + std::to_string(seed) + ", " + measure.name);
             std::map<int, std::vector<double>> levels;
             for (const Catalogue_Entry& puzzle : set)
-                levels[puzzle.Level].push_back(measure.of(puzzle));
+                levels[puzzle.level].push_back(measure.of(puzzle));
             for (int level = 0; level < First_Play_Level; ++level)
                 EXPECT_GE(Rank_Correlation_With_Order(levels[level]), 0.5) << Level_Name(level);
             for (int level = First_Play_Level + 1; level < Riddle_Level; ++level)
@@ -173,13 +173,13 @@ TEST(Generated_Sets_Climb, Elimination_Counts_The_Textbook_Steps)
     // 1 apple + 1 pear, 2 apples + 1 pear: one basket cleared, one price put
     // back, one division by -1.
     Catalogue_Entry two{};
-    two.Kinds = 2;
-    two.Baskets = {{{1, 1, 0}, {2, 1, 0}, {0, 0, 0}}};
+    two.kinds = 2;
+    two.baskets = {{{1, 1, 0}, {2, 1, 0}, {0, 0, 0}}};
     EXPECT_EQ(Elimination_Steps(two), 3);
     // Each customer one kind: nothing to do but read.
     Catalogue_Entry read{};
-    read.Kinds = 3;
-    read.Baskets = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    read.kinds = 3;
+    read.baskets = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     EXPECT_EQ(Elimination_Steps(read), 0);
 }
 

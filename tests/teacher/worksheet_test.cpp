@@ -26,11 +26,11 @@ using Counts = std::vector<std::vector<long>>;
 Counts Counts_Of(const Puzzle& puzzle)
 {
     Counts counts;
-    for (int customer = 0; customer < puzzle.F_Count; ++customer) {
-        const std::string& basket = puzzle.Baskets[static_cast<std::size_t>(customer)];
+    for (int customer = 0; customer < puzzle.kinds; ++customer) {
+        const std::string& basket = puzzle.baskets[static_cast<std::size_t>(customer)];
         std::vector<long> row;
-        for (int kind = 0; kind < puzzle.F_Count; ++kind)
-            row.push_back(std::count(basket.begin(), basket.end(), puzzle.SetFruits[static_cast<std::size_t>(kind)]));
+        for (int kind = 0; kind < puzzle.kinds; ++kind)
+            row.push_back(std::count(basket.begin(), basket.end(), puzzle.set_fruits[static_cast<std::size_t>(kind)]));
         counts.push_back(row);
     }
     return counts;
@@ -50,12 +50,12 @@ std::vector<long> Line_Marks(const std::vector<Puzzle>& puzzles)
 Catalogue Fixture()
 {
     Catalogue catalogue;
-    catalogue.Path = "klasa.eq";
+    catalogue.path = "klasa.eq";
     for (int i = 1; i <= 3; ++i)
-        catalogue.Lines.push_back(Line(i, {0, 2, 0, i, 0, 0, 1, 1, 0, 0, 0, 0}));
+        catalogue.lines.push_back(Line(i, {0, 2, 0, i, 0, 0, 1, 1, 0, 0, 0, 0}));
     for (int i = 1; i <= 5; ++i)
-        catalogue.Lines.push_back(Line(3 + i, {7, 3, 0, i, 1, 0, 0, 1, 1, 1, 0, 1}));
-    catalogue.Lines.push_back(Line(9, {8, 4, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
+        catalogue.lines.push_back(Line(3 + i, {7, 3, 0, i, 1, 0, 0, 1, 1, 1, 0, 1}));
+    catalogue.lines.push_back(Line(9, {8, 4, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
     return catalogue;
 }
 
@@ -107,7 +107,7 @@ TEST(Sheet_Puzzles, A_Seed_Gives_The_Same_Sheet_And_Seeds_Differ)
         Random_Generator random(seed);
         std::vector<std::pair<std::string, std::vector<long>>> sheet;
         for (const Puzzle& puzzle : Draw_Sheet_Puzzles(catalogue, 7, 5, random))
-            sheet.push_back({puzzle.SetFruits, Line_Marks({puzzle})});
+            sheet.push_back({puzzle.set_fruits, Line_Marks({puzzle})});
         return sheet;
     };
     EXPECT_EQ(draw(77), draw(77));

@@ -69,7 +69,7 @@ TEST_F(Accessible_Names, Baskets_Read_As_Lines_And_Price_Rows_By_Their_Fruit_And
         stall.Play_Line(1);
     });
     const Puzzle& puzzle = stall.Board();
-    ASSERT_EQ(puzzle.F_Count, 3);
+    ASSERT_EQ(puzzle.kinds, 3);
     auto bought = [&](int kind, int count) { return Fruit_Count_Text(puzzle.Fruit(kind), count); };
     EXPECT_EQ(Name(Label("l_Cost_2")), "Klient 3: " + bought(1, 1) + ", " + bought(2, 2) + ", razem " +
                                            Money_Text(puzzle.Total(2)));
@@ -77,11 +77,11 @@ TEST_F(Accessible_Names, Baskets_Read_As_Lines_And_Price_Rows_By_Their_Fruit_And
     EXPECT_EQ(Name(Find<Fruit_Tile>(*window, "i_43")), Fruit_Name(puzzle.Fruit(2)));
     EXPECT_EQ(Name(Label("l_Price_00")), Price_Of(puzzle.Fruit(0)) + ": nieznana");
 
-    const int right = puzzle.Prices[0] / 10;
+    const int right = puzzle.prices[0] / 10;
     window->Dispatch([&] { stall.Enter_Price(0, right == 9 ? 8 : right + 1); });
-    EXPECT_EQ(Name(Label("l_Price_00")), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.Prices[0] + (right == 9 ? -10 : 10)) + ", niewłaściwa");
+    EXPECT_EQ(Name(Label("l_Price_00")), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.prices[0] + (right == 9 ? -10 : 10)) + ", niewłaściwa");
     window->Dispatch([&] { stall.Enter_Price(0, right); });
-    EXPECT_EQ(Name(Label("l_Price_00")), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.Prices[0]) + ", właściwa");
+    EXPECT_EQ(Name(Label("l_Price_00")), Price_Of(puzzle.Fruit(0)) + ": " + Money_Text(puzzle.prices[0]) + ", właściwa");
     EXPECT_EQ(Name(Label("l_Result")), "To jest właściwa cena");
     EXPECT_EQ(Name(Find<Time_Bar>(*window, "pb_Time")), "Zagadka 2 z 2");
 }

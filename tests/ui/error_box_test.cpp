@@ -61,7 +61,7 @@ protected:
     Qt_Host host{folder.Path() + "Base/"};
     Random_Generator random{7};
     Stall stall{host, random, Folders_Of(folder.Path())};
-    T_Form window{stall, host, host.Fruit_Pictures()};
+    Game_Window window{stall, host, host.Fruit_Pictures()};
 };
 
 TEST_F(Error_Box, The_Board_Behind_It_Shows_The_Moment_Of_The_Error)

@@ -22,15 +22,15 @@ protected:
     }
 
     // The window in `mode`, its game panel up and its help page closed.
-    std::unique_ptr<T_Form> Window(Screen_Mode mode)
+    std::unique_ptr<Game_Window> Window(Screen_Mode mode)
     {
-        auto window = std::make_unique<T_Form>(stall, host, host.pictures, mode);
+        auto window = std::make_unique<Game_Window>(stall, host, host.pictures, mode);
         window->Show_Game_Panel();
         window->p_Help_Click();
         return window;
     }
 
-    static bool Closes(T_Form& window)
+    static bool Closes(Game_Window& window)
     {
         QCloseEvent event;
         QApplication::sendEvent(&window, &event);
@@ -57,7 +57,7 @@ TEST_F(Screen_Modes, A_Full_Screen_Scales_The_Board_By_The_Largest_Factor_That_F
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.width());
-        std::unique_ptr<T_Form> window = Window(Screen_Mode::Full_Screen);
+        std::unique_ptr<Game_Window> window = Window(Screen_Mode::Full_Screen);
         window->show();
         window->resize(c.screen);
         for (int wait = 0; wait < 100 && window->size() != c.screen; ++wait)
@@ -83,7 +83,7 @@ TEST_F(Screen_Modes, A_Full_Screen_Scales_The_Board_By_The_Largest_Factor_That_F
 
 TEST_F(Screen_Modes, F11_Switches_Full_Screen_And_Escape_Leaves_It_When_Nothing_Else_Takes_It)
 {
-    std::unique_ptr<T_Form> window = Window(Screen_Mode::Window);
+    std::unique_ptr<Game_Window> window = Window(Screen_Mode::Window);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(window->size(), QSize(794, 573));
@@ -102,7 +102,7 @@ TEST_F(Screen_Modes, F11_Switches_Full_Screen_And_Escape_Leaves_It_When_Nothing_
 
 TEST_F(Screen_Modes, A_Kiosk_Cannot_Be_Left_Or_Closed_But_By_The_Teachers_Exit_Marker)
 {
-    std::unique_ptr<T_Form> window = Window(Screen_Mode::Kiosk);
+    std::unique_ptr<Game_Window> window = Window(Screen_Mode::Kiosk);
     window->Open();
     ASSERT_TRUE(window->isFullScreen());
     for (auto [key, modifiers] : {std::pair{Qt::Key_F11, Qt::KeyboardModifiers()},
@@ -119,13 +119,13 @@ TEST_F(Screen_Modes, A_Kiosk_Cannot_Be_Left_Or_Closed_But_By_The_Teachers_Exit_M
 
 TEST_F(Screen_Modes, In_A_Kiosk_The_End_Of_The_Game_Is_The_Choice_Of_A_Level)
 {
-    std::unique_ptr<T_Form> window = Window(Screen_Mode::Kiosk);
+    std::unique_ptr<Game_Window> window = Window(Screen_Mode::Kiosk);
     // Warm-up level 1 of the fixture has two puzzles: both solved, the level ends.
     window->tb_StartClick();
     for (int puzzle = 0; puzzle < 2; ++puzzle) {
         window->Dispatch([this] {
-            for (int row = 0; row < stall.Board().F_Count; ++row)
-                stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10);
+            for (int row = 0; row < stall.Board().kinds; ++row)
+                stall.Enter_Price(row, stall.Board().prices[static_cast<std::size_t>(row)] / 10);
             stall.Go_On();
         });
         window->t_GameTimer();
@@ -142,7 +142,7 @@ TEST_F(Screen_Modes, In_A_Kiosk_The_End_Of_The_Game_Is_The_Choice_Of_A_Level)
 
 TEST_F(Screen_Modes, A_Window_Closes_Whenever_Asked)
 {
-    std::unique_ptr<T_Form> window = Window(Screen_Mode::Full_Screen);
+    std::unique_ptr<Game_Window> window = Window(Screen_Mode::Full_Screen);
     EXPECT_TRUE(Closes(*window));
 }
 

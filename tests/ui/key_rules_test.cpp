@@ -33,7 +33,7 @@ protected:
             window->t_GameTimer();
         ASSERT_EQ(stall.Message_Shown(), Message::Time_Over);
         window->Control_Game(Choice::Next_Level);
-        ASSERT_EQ(stall.Game().S_Level, Riddle_Level);
+        ASSERT_EQ(stall.Game().level_played, Riddle_Level);
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(Key_Rules, During_A_Game_No_Key_Changes_The_Mode_Or_Level)
         SCOPED_TRACE(game.what);
         game.start();
         ASSERT_TRUE(stall.Game_On());
-        const R_Game before = stall.Game();
+        const Game_Status before = stall.Game();
         const int progress = stall.Progress();
         std::set<QWidget*> reached;
         for (Qt::Key walk : {Qt::Key_Tab, Qt::Key_Backtab}) {
@@ -78,14 +78,14 @@ TEST_F(Key_Rules, During_A_Game_No_Key_Changes_The_Mode_Or_Level)
             EXPECT_TRUE(read->actionInterface()->actionNames().isEmpty());
             EXPECT_NE(choice->Current_Look(), Game_Button::Look::Disabled) << "the mouse player sees no change";
         }
-        EXPECT_EQ(stall.Game().S_Level, before.S_Level);
-        EXPECT_EQ(stall.Game().B_Level, before.B_Level);
+        EXPECT_EQ(stall.Game().level_played, before.level_played);
+        EXPECT_EQ(stall.Game().button, before.button);
         EXPECT_EQ(stall.Chosen_Mode(), Mode::Play);
         EXPECT_TRUE(stall.Game_On());
         EXPECT_EQ(stall.Progress(), progress);
-        EXPECT_EQ(stall.Shop().Result_Actual, 0);
+        EXPECT_EQ(stall.Shop().current, 0);
         window->t_GameTimer();
-        if (before.State == Game_State::Timed) {
+        if (before.state == Game_State::Timed) {
             EXPECT_EQ(stall.Progress(), progress + 1) << "the clock runs on";
         }
         Key(Qt::Key_N, Qt::ControlModifier);
@@ -162,7 +162,7 @@ TEST_F(Key_Rules, The_Focus_Goes_Where_The_Child_Goes_Next)
     ASSERT_EQ(Focus(), Caption("SpeedButton1"));
     Key(Qt::Key_Space);
     ASSERT_FALSE(stall.Game_On());
-    EXPECT_EQ(Focus(), Strip(Nth("tb_Level_", stall.Game().B_Level)));
+    EXPECT_EQ(Focus(), Strip(Nth("tb_Level_", stall.Game().button)));
 }
 
 } // namespace

@@ -42,12 +42,12 @@ TEST_F(Keyboard, A_Puzzle_Played_With_Digits_On_The_Focused_Rows)
     EXPECT_TRUE(stall.Row(0).found);
     EXPECT_EQ(Focus(), Label("l_Price_01"));
     Digit(Right_Digit(1), Qt::KeypadModifier);
-    ASSERT_EQ(stall.Game().State, Game_State::Solved);
+    ASSERT_EQ(stall.Game().state, Game_State::Solved);
     EXPECT_EQ(Focus(), Label("l_Result"));
 
     ASSERT_TRUE(Widget("l_Cost_2")->isHidden());
     Key(Qt::Key_Return);
-    EXPECT_EQ(stall.Game().State, Game_State::Next_Due);
+    EXPECT_EQ(stall.Game().state, Game_State::Next_Due);
     window->t_GameTimer();
     // The level's next puzzle has a third customer, and the keyboard is on
     // its first row.
@@ -98,7 +98,7 @@ TEST_F(Keyboard, Tab_Follows_The_Reading_Order_And_Arrows_Stay_In_Their_Group)
     Key(Qt::Key_Right);
     EXPECT_EQ(Focus(), Strip("tb_Level_2"));
     Key(Qt::Key_Space);
-    EXPECT_EQ(stall.Game().B_Level, 2);
+    EXPECT_EQ(stall.Game().button, 2);
     for (int k = 0; k < 10; ++k)
         Key(Qt::Key_Right);
     EXPECT_EQ(Focus(), Strip("tb_Level_6"));

@@ -37,19 +37,19 @@ TEST_F(Play_Test, A_Warm_Up_Level_Played_By_Guessing)
 {
     Click("tb_Level_1");
     Click("tb_Start");
-    ASSERT_EQ(stall.Game().State, Game_State::Untimed);
+    ASSERT_EQ(stall.Game().state, Game_State::Untimed);
     for (int puzzle = 0; puzzle < 2; ++puzzle) {
         SCOPED_TRACE(puzzle);
         ASSERT_FALSE(Widget("i_01")->isHidden());
-        for (int row = 0; row < stall.Board().F_Count; ++row) {
+        for (int row = 0; row < stall.Board().kinds; ++row) {
             int digit = Guess_Row(row);
             EXPECT_EQ(Label(Nth("l_Price_", row, 2))->text().toStdString(),
                       std::to_string(digit) + ",00 zł");
         }
-        ASSERT_EQ(stall.Game().State, Game_State::Solved);
+        ASSERT_EQ(stall.Game().state, Game_State::Solved);
         Click("l_Result");
         // The real clock brings the next puzzle or the end of the level.
-        QTRY_VERIFY_WITH_TIMEOUT(stall.Game().State != Game_State::Next_Due || !Widget("_Message")->isHidden(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(stall.Game().state != Game_State::Next_Due || !Widget("_Message")->isHidden(), 2000);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!Widget("_Message")->isHidden(), 2000);
     EXPECT_EQ(Widget("_Message")->pos(), QPoint(338, 310));
@@ -63,7 +63,7 @@ TEST_F(Play_Test, A_Warm_Up_Level_Played_By_Guessing)
 TEST_F(Play_Test, The_Keypad_Takes_The_Digit_Keys_Of_The_Main_Row_And_Of_The_Numeric_Pad)
 {
     Click("tb_Start");
-    const int right = stall.Board().Prices[0] / 10;
+    const int right = stall.Board().prices[0] / 10;
     Click("l_Price_00");
     QWidget* edit = Widget("e_Control");
     ASSERT_TRUE(edit->hasFocus());
@@ -91,19 +91,19 @@ TEST_F(Play_Test, The_Hover_Guard_Hears_The_Real_Pointer)
     QTest::mouseMove(level, QPoint(22, 22));
     EXPECT_FALSE(level->isEnabled());
     QTest::mouseClick(level, Qt::LeftButton);
-    EXPECT_EQ(stall.Game().S_Level, 0);
+    EXPECT_EQ(stall.Game().level_played, 0);
 
     // Away from the pointer it looks as before, and still waits for the game
     // to end; then it answers again.
     QTest::mouseMove(Widget("l_Prices"), QPoint(10, 10));
     EXPECT_EQ(window->Level_Button(3).Current_Look(), Game_Button::Look::Up);
     QTest::mouseClick(level, Qt::LeftButton);
-    EXPECT_EQ(stall.Game().S_Level, 0);
+    EXPECT_EQ(stall.Game().level_played, 0);
     EXPECT_FALSE(window->Level_Button(3).isChecked());
     Click("tb_Start");
     EXPECT_TRUE(level->isEnabled());
     QTest::mouseClick(level, Qt::LeftButton);
-    EXPECT_EQ(stall.Game().S_Level, 3);
+    EXPECT_EQ(stall.Game().level_played, 3);
 }
 
 TEST(Splash, The_Game_Panel_Appears_Exactly_When_The_Splash_Closes)
@@ -115,9 +115,9 @@ TEST(Splash, The_Game_Panel_Appears_Exactly_When_The_Splash_Closes)
     Random_Generator random;
     Stall stall(host, random, Folders_Of(folder.Path()));
     Fruit_Picture_Cache pictures;
-    T_Form window(stall, host, pictures);
+    Game_Window window(stall, host, pictures);
     window.show();
-    T_Ue splash([&] { window.Show_Game_Panel(); });
+    Splash splash([&] { window.Show_Game_Panel(); });
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     for (int tick = 1; tick < 127; ++tick) {

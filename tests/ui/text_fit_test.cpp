@@ -42,7 +42,7 @@ bool Inside(const QRect& area, const QRectF& ink)
 
 // Whether the whole text of `label` shows: it fits the label, and its ink
 // lies inside every panel above it up to the window.
-void Expect_Whole_Text(const T_Form& window, const Game_Label& label)
+void Expect_Whole_Text(const Game_Window& window, const Game_Label& label)
 {
     SCOPED_TRACE(label.objectName().toStdString() + ": \"" + label.text().toStdString() + "\"");
     const QFontMetrics metrics(label.font());

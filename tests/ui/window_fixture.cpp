@@ -15,7 +15,7 @@ Window_Fixture::Window_Fixture()
     folder.Write_Pictures();
     host.picture_folder = folder.Path() + "Base/";
     Open_Stall(stall, host);
-    owned_window = std::make_unique<T_Form>(stall, host, host.pictures);
+    owned_window = std::make_unique<Game_Window>(stall, host, host.pictures);
     window = owned_window.get();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -45,8 +45,8 @@ protected:
     Window_Host host;
     Random_Generator random{2026};
     Stall stall{host, random, Folders_Of(folder.Path())};
-    T_Form* window = nullptr;
-    std::unique_ptr<T_Form> owned_window;
+    Game_Window* window = nullptr;
+    std::unique_ptr<Game_Window> owned_window;
 };
 
 // The window as a keyboard player meets it: active, its game panel up, keys
@@ -61,5 +61,5 @@ protected:
         Key(static_cast<Qt::Key>(Qt::Key_0 + digit), modifiers);
     }
     QWidget* Focus() const;
-    int Right_Digit(int row) const { return stall.Board().Prices[static_cast<std::size_t>(row)] / 10; }
+    int Right_Digit(int row) const { return stall.Board().prices[static_cast<std::size_t>(row)] / 10; }
 };

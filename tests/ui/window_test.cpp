@@ -105,7 +105,7 @@ TEST_F(Window_Test, Mode_And_Level_Buttons_Show_The_Choice_And_The_Result_Panel_
 {
     Open_Game_Panel();
     Click("tb_Warm_Play");
-    EXPECT_EQ(stall.Game().T_Level, 7);
+    EXPECT_EQ(stall.Game().mode_base, 7);
     EXPECT_TRUE(Strip("tb_Warm_Play")->isChecked());
     EXPECT_FALSE(Widget("p_Result")->isHidden());
     EXPECT_EQ(Widget("p_Result")->y(), 291);
@@ -113,7 +113,7 @@ TEST_F(Window_Test, Mode_And_Level_Buttons_Show_The_Choice_And_The_Result_Panel_
     EXPECT_EQ(host.Cues(), (std::vector<int>{0, 3}));
 
     Click("tb_Level_4");
-    EXPECT_EQ(stall.Game().S_Level, 11);
+    EXPECT_EQ(stall.Game().level_played, 11);
     // A level button stays down when clicked again; only one is down.
     Click("tb_Level_4");
     for (int k = 0; k < 7; ++k)
@@ -137,8 +137,8 @@ TEST_F(Window_Test, Hints_Follow_The_Game)
     Click("tb_Start");
     EXPECT_EQ(Strip("tb_Warm_Play")->toolTip(), "Trwa ROZGRYWKA");
     // While a solved puzzle waits, the way to the other mode is offered.
-    for (int row = 0; row < stall.Board().F_Count; ++row)
-        window->Dispatch([&] { stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10); });
+    for (int row = 0; row < stall.Board().kinds; ++row)
+        window->Dispatch([&] { stall.Enter_Price(row, stall.Board().prices[static_cast<std::size_t>(row)] / 10); });
     EXPECT_EQ(Strip("tb_Warm_Play")->toolTip(), "Przejdź do ROZGRZEWKI");
     EXPECT_EQ(Strip("tb_Level_2")->toolTip(), "3. poziom gry");
     EXPECT_EQ(Find<Picture>(*window, "i_Projekt")->toolTip(), Credit_Text());
@@ -161,7 +161,7 @@ TEST_F(Window_Test, A_Puzzle_Shows_Its_Tiles_Articles_Totals_And_Empty_White_Pri
     Open_Game_Panel();
     Click("tb_Start");
     const Puzzle& puzzle = stall.Board();
-    ASSERT_EQ(puzzle.F_Count, 2);
+    ASSERT_EQ(puzzle.kinds, 2);
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         const bool shown = row < 2;
@@ -239,8 +239,8 @@ protected:
     void Solve_And_Go_On()
     {
         window->Dispatch([this] {
-            for (int row = 0; row < stall.Board().F_Count; ++row)
-                stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10);
+            for (int row = 0; row < stall.Board().kinds; ++row)
+                stall.Enter_Price(row, stall.Board().prices[static_cast<std::size_t>(row)] / 10);
         });
         Click("l_Result");
         window->t_GameTimer();
@@ -254,15 +254,15 @@ TEST_F(Tiles_Test, Every_Tile_Shows_The_Fruit_The_Stall_Puts_In_Its_Slot)
     Open_Game_Panel();
     Expect_Tiles_Show_The_Stall();
     Click("tb_Start");
-    ASSERT_EQ(stall.Board().F_Count, 2);
+    ASSERT_EQ(stall.Board().kinds, 2);
     Expect_Tiles_Show_The_Stall();
     Solve_And_Go_On();
-    ASSERT_EQ(stall.Board().F_Count, 3);
+    ASSERT_EQ(stall.Board().kinds, 3);
     Expect_Tiles_Show_The_Stall();
     Solve_And_Go_On();
     ASSERT_EQ(stall.Message_Shown(), Message::Level_Done);
     Click("sb_Same");
-    ASSERT_EQ(stall.Board().F_Count, 2);
+    ASSERT_EQ(stall.Board().kinds, 2);
     Expect_Tiles_Show_The_Stall();
     Click("tb_Start");
     Expect_Tiles_Show_The_Stall();
@@ -291,7 +291,7 @@ TEST_F(Window_Test, Prices_Show_Right_In_Green_And_Wrong_In_Red_Struck_Out)
 {
     Open_Game_Panel();
     Click("tb_Start");
-    const int right = stall.Board().Prices[0] / 10;
+    const int right = stall.Board().prices[0] / 10;
     Click("l_Price_00");
     EXPECT_EQ(Widget("_Calculator")->pos(), QPoint(605, 74));
     EXPECT_EQ(Label("l_Result")->text(), "?");
@@ -325,7 +325,7 @@ TEST_F(Window_Test, The_End_Of_Time_Brings_The_Message_Panel_And_The_Prices)
     EXPECT_EQ(Widget("_Message")->pos(), QPoint(338, 310));
     EXPECT_EQ(Label("l_Message")->text(), " Czas się skończył!");
     EXPECT_EQ(Label("l_Result")->text(), "To są właściwe ceny");
-    EXPECT_EQ(Label("l_Price_01")->text(), Money_Text(stall.Board().Prices[1]));
+    EXPECT_EQ(Label("l_Price_01")->text(), Money_Text(stall.Board().prices[1]));
     Click("SpeedButton1");
     EXPECT_TRUE(Widget("_Message")->isHidden());
     EXPECT_FALSE(Strip("tb_Start")->isChecked());
@@ -338,9 +338,9 @@ TEST_F(Window_Test, Score_Lines_Count_Their_Points)
     Click("tb_Level_2");
     Click("tb_Start");
     for (int puzzle = 0; puzzle < 3; ++puzzle) {
-        for (int row = 0; row < stall.Board().F_Count; ++row)
+        for (int row = 0; row < stall.Board().kinds; ++row)
             window->Dispatch(
-                [&] { stall.Enter_Price(row, stall.Board().Prices[static_cast<std::size_t>(row)] / 10); });
+                [&] { stall.Enter_Price(row, stall.Board().prices[static_cast<std::size_t>(row)] / 10); });
         EXPECT_EQ(Label("l_Result")->text(), "To są właściwe ceny! Kliknij tu, aby kontynuować!");
         Click("l_Result");
         window->t_GameTimer();
@@ -373,13 +373,13 @@ TEST(Merchant_Window, The_Dark_Bars_Turn_Purple_For_A_Merchant)
     Random_Generator random(1);
     Stall stall(host, random, Folders_Of(folder.Path()));
     Open_Stall(stall, host);
-    T_Form window(stall, host, host.pictures);
+    Game_Window window(stall, host, host.pictures);
     window.Show_Game_Panel();
     window.Dispatch([&] {
         stall.Choose_Mode(Mode::Play);
         stall.Toggle_Start();
-        stall.Enter_Price(0, stall.Board().Prices[0] / 10);
-        stall.Enter_Price(1, stall.Board().Prices[1] / 10);
+        stall.Enter_Price(0, stall.Board().prices[0] / 10);
+        stall.Enter_Price(1, stall.Board().prices[1] / 10);
     });
     ASSERT_TRUE(stall.Merchant());
     EXPECT_EQ(Background(Find<Game_Label>(window, "l_Prices")), 0xFF66013Fu);

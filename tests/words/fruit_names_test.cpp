@@ -33,12 +33,12 @@ TEST(Fruit_Names, Counts_Take_The_Polish_Number_Forms)
 TEST(Fruit_Names, A_Basket_Line_Names_Every_Fruit_Of_The_Basket)
 {
     Puzzle puzzle;
-    puzzle.F_Count = 3;
-    puzzle.SetFruits = "AGLB ";
-    puzzle.Baskets = {"GG", "LAGL", "ALGA"};
-    puzzle.Bask_Price[0] = {20, 20};
-    puzzle.Bask_Price[1] = {50, 30, 20, 50};
-    puzzle.Bask_Price[2] = {30, 50, 20, 30};
+    puzzle.kinds = 3;
+    puzzle.set_fruits = "AGLB ";
+    puzzle.baskets = {"GG", "LAGL", "ALGA"};
+    puzzle.bask_price[0] = {20, 20};
+    puzzle.bask_price[1] = {50, 30, 20, 50};
+    puzzle.bask_price[2] = {30, 50, 20, 30};
     EXPECT_EQ(Basket_Line(puzzle, 0), "Klient 1: 2 gruszki, razem 4,00 zł");
     EXPECT_EQ(Basket_Line(puzzle, 1), "Klient 2: 1 ananas, 1 gruszka, 2 kiście winogron, razem 15,00 zł");
     EXPECT_EQ(Basket_Line(puzzle, 2), "Klient 3: 2 ananasy, 1 gruszka, 1 kiść winogron, razem 13,00 zł");

@@ -46,7 +46,7 @@ TEST_F(Price_Row_Looks, Red_And_Struck_Out_While_Wrong_Then_Black_Again)
     Enter(1, Right_Digit(1) == 9 ? 8 : Right_Digit(1) + 1);
     ASSERT_EQ(Look_Of(stall->Row(1)).ink, Wrong_Red);
     Solve_And_Go_On();
-    for (int row = 0; row < stall->Board().F_Count; ++row) {
+    for (int row = 0; row < stall->Board().kinds; ++row) {
         EXPECT_EQ(Look_Of(stall->Row(row)).ink, Black) << row;
         EXPECT_EQ(Look_Of(stall->Row(row)).paper, White) << row;
     }
