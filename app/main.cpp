@@ -11,6 +11,7 @@
 #include "data/text_file.h"
 #include "puzzle_set/set_problems.h"
 #include "ui/game_start.h"
+#include "ui/kiosk_guard.h"
 #include "ui/qt_host.h"
 #include "ui/start_up.h"
 
@@ -102,6 +103,10 @@ int main(int argc, char* argv[])
 #endif
     Join_Desktop(application);
 
+    // From the first box on, a kiosk's boxes hold the keys as its window does.
+    std::optional<Kiosk_Guard> kiosk;
+    if (command_line.screen == Screen_Mode::Kiosk)
+        kiosk.emplace();
     if (std::optional<Refusal> refusal = Screen_Refusal(Primary_Screen())) {
         Show_Refusal(*refusal);
         return 1;
@@ -114,6 +119,6 @@ int main(int argc, char* argv[])
     host.Hold_Sound();
     Open_Stall(stall, host);
     Report_Set_Problems(host, folders);
-    Game_Start start(stall, host, command_line.screen);
+    Game_Start start(stall, host, command_line.screen, kiosk ? &*kiosk : nullptr);
     return application.exec();
 }

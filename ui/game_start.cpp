@@ -1,14 +1,15 @@
 #include "ui/game_start.h"
 
 #include "ui/form.h"
+#include "ui/kiosk_guard.h"
 #include "ui/program_icon.h"
 #include "ui/qt_host.h"
 
 #include <QApplication>
 #include <QScreen>
 
-Game_Start::Game_Start(Stall& stall, Qt_Host& host, Screen_Mode mode)
-    : stall_(stall), host_(host), mode_(mode), splash_([this] {
+Game_Start::Game_Start(Stall& stall, Qt_Host& host, Screen_Mode mode, Kiosk_Guard* guard)
+    : stall_(stall), host_(host), mode_(mode), guard_(guard), splash_([this] {
           if (window_)
               window_->Show_Game_Panel();
       })
@@ -29,6 +30,8 @@ void Game_Start::Open_Game_Window()
     QApplication::setWindowIcon(Program_Icon());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window_->move(screen->geometry().center() - window_->rect().center());
+    if (guard_ != nullptr)
+        guard_->Keep(*window_);
     window_->Open();
     // Behind the splash, also where no window manager keeps it on top.
     splash_.raise();

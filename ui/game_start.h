@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Kiosk_Guard;
 class Qt_Host;
 class Stall;
 
@@ -13,7 +14,8 @@ class Stall;
 // behind it, while it fades.
 class Game_Start {
 public:
-    Game_Start(Stall& stall, Qt_Host& host, Screen_Mode mode = Screen_Mode::Window);
+    // In a kiosk, `guard` keeps the game window once it is made.
+    Game_Start(Stall& stall, Qt_Host& host, Screen_Mode mode = Screen_Mode::Window, Kiosk_Guard* guard = nullptr);
     ~Game_Start();
 
 private:
@@ -22,6 +24,7 @@ private:
     Stall& stall_;
     Qt_Host& host_;
     const Screen_Mode mode_;
+    Kiosk_Guard* guard_;
     std::unique_ptr<Game_Window> window_;
     Splash splash_;
 };

@@ -1,8 +1,15 @@
 #include "ui/kiosk_guard.h"
 
+#include "ui/window_manager.h"
+#include "words/texts.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -10,14 +17,85 @@ constexpr int Teacher_Hold_Milliseconds = 3000;
 // Long enough for the window manager to finish what it was doing to the
 // window, short enough that the child sees no desktop.
 constexpr int Come_Back_Milliseconds = 50;
+// Until the window manager has mapped a window, the keyboard cannot be held
+// for it.
+constexpr int Hold_Keys_Retry_Milliseconds = 100;
+// Where no grab is ever given (Wayland, no display), the tries end.
+constexpr int Hold_Keys_Tries = 50;
 // Longer than the pause between two repeats of a held key.
 constexpr int Letting_Go_Milliseconds = 200;
+constexpr int Count_Tick_Milliseconds = 100;
 constexpr Qt::KeyboardModifiers Teacher_Modifiers = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+
+// The count of the teacher's hold: a dark box at the top of the screen
+// with the seconds left and a bar that fills as they pass.
+class Hold_Meter : public QWidget {
+public:
+    static constexpr int Width = 300;
+    static constexpr int Height = 64;
+    static constexpr int Margin = 12;
+
+    explicit Hold_Meter(QWidget& window) : QWidget(&window)
+    {
+        setObjectName(QStringLiteral("kiosk_hold"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void Set_Left(int milliseconds)
+    {
+        left_ = std::clamp(milliseconds, 0, Teacher_Hold_Milliseconds);
+        const int seconds = (left_ + 999) / 1000;
+        setAccessibleName(Teacher_Exit_Count_Text(seconds));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        constexpr int Inset = 10;
+        constexpr int Bar_Height = 10;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(32, 32, 32, 230));
+        painter.drawRoundedRect(rect(), 8, 8);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(18);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        const QRect text(Inset, Inset / 2, width() - 2 * Inset, height() - Bar_Height - Inset * 2);
+        painter.drawText(text, Qt::AlignCenter, accessibleName());
+        const QRect bar(Inset, height() - Inset - Bar_Height, width() - 2 * Inset, Bar_Height);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(90, 90, 90));
+        painter.drawRect(bar);
+        painter.setBrush(QColor(250, 200, 40));
+        const int done = Teacher_Hold_Milliseconds - left_;
+        painter.drawRect(QRect(bar.topLeft(), QSize(bar.width() * done / Teacher_Hold_Milliseconds, bar.height())));
+    }
+
+private:
+    int left_ = Teacher_Hold_Milliseconds;
+};
+
+// A window the child sees: the main window, a box, the splash; not a hint.
+bool Is_Own_Window(QObject* object)
+{
+    if (!object->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(object);
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::SplashScreen);
+}
 
 } // namespace
 
-Kiosk_Guard::Kiosk_Guard(QWidget& window) : QObject(&window), window_(window)
+Kiosk_Guard::Kiosk_Guard()
 {
+    hold_keys_.setSingleShot(true);
+    connect(&hold_keys_, &QTimer::timeout, this, &Kiosk_Guard::Hold_Keys);
     come_back_.setSingleShot(true);
     come_back_.setInterval(Come_Back_Milliseconds);
     connect(&come_back_, &QTimer::timeout, this, &Kiosk_Guard::Come_Back);
@@ -27,7 +105,9 @@ Kiosk_Guard::Kiosk_Guard(QWidget& window) : QObject(&window), window_(window)
     connect(&teacher_hold_, &QTimer::timeout, this, [] { QCoreApplication::exit(0); });
     letting_go_.setSingleShot(true);
     letting_go_.setInterval(Letting_Go_Milliseconds);
-    connect(&letting_go_, &QTimer::timeout, &teacher_hold_, &QTimer::stop);
+    connect(&letting_go_, &QTimer::timeout, this, &Kiosk_Guard::Stop_Count);
+    count_tick_.setInterval(Count_Tick_Milliseconds);
+    connect(&count_tick_, &QTimer::timeout, this, &Kiosk_Guard::Show_Count);
     qApp->installEventFilter(this);
 }
 
@@ -36,13 +116,44 @@ Kiosk_Guard::~Kiosk_Guard()
     qApp->removeEventFilter(this);
 }
 
+void Kiosk_Guard::Keep(QWidget& window)
+{
+    window_ = &window;
+    meter_ = new Hold_Meter(window);
+    Hold_Keys_Soon();
+}
+
+void Kiosk_Guard::Hold_Keys_Soon()
+{
+    tries_left_ = Hold_Keys_Tries;
+    hold_keys_.start(0);
+}
+
+void Kiosk_Guard::Hold_Keys()
+{
+    QWidget* holder = QApplication::activeModalWidget();
+    if (holder == nullptr && window_ != nullptr && window_->isVisible())
+        holder = window_;
+    if (holder == nullptr)
+        return;
+    // The window's own grab, not the widget's: the widget's would send every
+    // key to the window itself, past the focused control (the keypad's edit).
+    QWindow* handle = holder->windowHandle();
+    if (handle != nullptr && handle->setKeyboardGrabEnabled(true))
+        return;
+    if (--tries_left_ > 0)
+        hold_keys_.start(Hold_Keys_Retry_Milliseconds);
+}
+
 void Kiosk_Guard::Come_Back()
 {
-    if (!window_.isFullScreen() || window_.isMinimized())
-        window_.showFullScreen();
-    window_.raise();
-    window_.activateWindow();
-    window_.grabKeyboard();
+    if (window_ == nullptr)
+        return;
+    if (!window_->isFullScreen() || window_->isMinimized())
+        window_->showFullScreen();
+    window_->raise();
+    window_->activateWindow();
+    Hold_Keys_Soon();
 }
 
 bool Kiosk_Guard::eventFilter(QObject* watched, QEvent* event)
@@ -50,23 +161,33 @@ bool Kiosk_Guard::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
+        // Seen where the key reaches the main window's surface, once, before
+        // any control takes it; not a box's.
+        if (window_ != nullptr && watched == window_->windowHandle())
             Follow_Teacher_Keys(*static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
         return false;
     case QEvent::Show:
+        if (!Is_Own_Window(watched))
+            return false;
+        // Before the window is mapped: the manager places it on every
+        // desktop from the start.
+        if (QWindow* handle = static_cast<QWidget*>(watched)->windowHandle())
+            Show_On_Every_Desktop(*handle);
+        Hold_Keys_Soon();
+        return false;
     case QEvent::WindowActivate:
-        if (watched == &window_)
-            window_.grabKeyboard();
+        if (Is_Own_Window(watched))
+            Hold_Keys_Soon();
         return false;
     case QEvent::Hide:
     case QEvent::WindowDeactivate:
     case QEvent::WindowStateChange:
-        if (watched != &window_)
+        if (!Is_Own_Window(watched))
             return false;
-        // An error box of the game's own needs the keys until it closes,
-        // when the window is active again and takes them back.
-        if (QApplication::activeModalWidget() != nullptr) {
-            window_.releaseKeyboard();
+        // A box of the game's own over the window holds the keys until it
+        // closes, when the window takes them back.
+        if (watched != window_ || QApplication::activeModalWidget() != nullptr) {
+            Hold_Keys_Soon();
             return false;
         }
         come_back_.start();
@@ -82,7 +203,7 @@ void Kiosk_Guard::Follow_Teacher_Keys(const QKeyEvent& key, bool pressed)
     if (pressed && chord) {
         letting_go_.stop();
         if (!teacher_hold_.isActive())
-            teacher_hold_.start();
+            Start_Count();
         return;
     }
     // A held key repeats as releases and presses, and not every release is
@@ -93,6 +214,34 @@ void Kiosk_Guard::Follow_Teacher_Keys(const QKeyEvent& key, bool pressed)
         return;
     }
     // Any other key, or one of the three let go, and the wait begins again.
+    Stop_Count();
+}
+
+void Kiosk_Guard::Start_Count()
+{
+    held_.start();
+    teacher_hold_.start();
+    count_tick_.start();
+    Show_Count();
+}
+
+void Kiosk_Guard::Stop_Count()
+{
     teacher_hold_.stop();
     letting_go_.stop();
+    count_tick_.stop();
+    if (meter_ != nullptr)
+        meter_->hide();
+}
+
+void Kiosk_Guard::Show_Count()
+{
+    if (meter_ == nullptr || window_ == nullptr)
+        return;
+    auto* meter = static_cast<Hold_Meter*>(meter_.data());
+    meter->Set_Left(Teacher_Hold_Milliseconds - static_cast<int>(held_.elapsed()));
+    meter->setGeometry((window_->width() - Hold_Meter::Width) / 2, Hold_Meter::Margin, Hold_Meter::Width,
+                       Hold_Meter::Height);
+    meter->show();
+    meter->raise();
 }

@@ -1,6 +1,7 @@
 #include "ui/window_manager.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -49,6 +50,14 @@ bool Net_Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t w
     return false;
 }
 
+xcb_connection_t* X11_Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 } // namespace
 #endif
 
@@ -57,8 +66,7 @@ bool Window_Manager_Sizes_Full_Screen()
 #if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11_Connection();
     if (connection == nullptr)
         return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -71,5 +79,33 @@ bool Window_Manager_Sizes_Full_Screen()
     return Net_Supported(connection, root, Atom(connection, "_NET_WM_STATE_FULLSCREEN"));
 #else
     return true;
+#endif
+}
+
+void Show_On_Every_Desktop(QWindow& window)
+{
+#if QT_CONFIG(xcb)
+    xcb_connection_t* connection = X11_Connection();
+    if (connection == nullptr)
+        return;
+    // The conventions' "all desktops".
+    constexpr std::uint32_t Every_Desktop = 0xFFFFFFFF;
+    constexpr std::uint32_t From_An_Application = 1;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t desktop = Atom(connection, "_NET_WM_DESKTOP");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &Every_Desktop);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = desktop;
+    message.data.data32[0] = Every_Desktop;
+    message.data.data32[1] = From_An_Application;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
 #endif
 }

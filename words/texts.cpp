@@ -161,6 +161,11 @@ QString Sound_Button_Name(bool muted)
     return muted ? QStringLiteral("Włącz dźwięki") : QStringLiteral("Wyłącz dźwięki");
 }
 
+QString Teacher_Exit_Count_Text(int seconds_left)
+{
+    return QStringLiteral("Koniec gry za %1 s").arg(seconds_left);
+}
+
 QString Credit_Text()
 {
     // Blank-padded so that the lines look centred in the hint.

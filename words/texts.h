@@ -54,5 +54,8 @@ QString Progress_Line(int puzzle, int puzzles);
 QString Mode_Name(Mode mode);
 QString Sound_Button_Name(bool muted);
 
+// The kiosk's count while the teacher holds the keys that end the game.
+QString Teacher_Exit_Count_Text(int seconds_left);
+
 // The long hint of the project picture: who made the game.
 QString Credit_Text();
