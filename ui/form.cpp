@@ -1,7 +1,6 @@
 #include "ui/form.h"
 
 #include "core/stall.h"
-#include "data/folders.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/customers_view.h"
@@ -12,7 +11,6 @@
 #include "ui/key_map.h"
 #include "ui/key_edit.h"
 #include "ui/keypad_view.h"
-#include "ui/kiosk_guard.h"
 #include "ui/menu_view.h"
 #include "ui/message_view.h"
 #include "ui/panel.h"
@@ -67,8 +65,6 @@ Game_Window::Game_Window(Stall& stall, Host& host, const Fruit_Picture_Cache& pi
     game_timer_->start();
     // Keys, clicks and the pointer over any of the window's widgets.
     qApp->installEventFilter(this);
-    if (mode_ == Screen_Mode::Kiosk)
-        new Kiosk_Guard(*this);
 }
 
 Game_Window::~Game_Window()
@@ -148,6 +144,10 @@ void Game_Window::tb_SoundClick()
 
 void Game_Window::tb_CloseClick()
 {
+    // A file left beside the game after one lesson must not let any child
+    // end the next: a school lab's game ends by the teacher's keys alone.
+    if (mode_ == Screen_Mode::Kiosk)
+        return;
     Dispatch([this] { stall_.Logo_Clicked(); });
 }
 
@@ -356,8 +356,9 @@ void Game_Window::Use_Keyboard(bool in_use)
 
 void Game_Window::closeEvent(QCloseEvent* event)
 {
-    // A school lab's game ends only while the teacher's exit marker is there.
-    if (mode_ == Screen_Mode::Kiosk && !File_Exists(stall_.Folders().base_w + "A.txt")) {
+    // A school lab's game ends by the teacher's keys alone, which end the
+    // event loop without asking the window.
+    if (mode_ == Screen_Mode::Kiosk) {
         event->ignore();
         return;
     }

@@ -100,7 +100,7 @@ TEST_F(Screen_Modes, F11_Switches_Full_Screen_And_Escape_Leaves_It_When_Nothing_
     EXPECT_DOUBLE_EQ(window->Zoom(), 1.0);
 }
 
-TEST_F(Screen_Modes, A_Kiosk_Cannot_Be_Left_Or_Closed_But_By_The_Teachers_Exit_Marker)
+TEST_F(Screen_Modes, A_Kiosk_Cannot_Be_Left_Or_Closed_Whatever_Files_Exist)
 {
     std::unique_ptr<Game_Window> window = Window(Screen_Mode::Kiosk);
     window->Open();
@@ -113,8 +113,21 @@ TEST_F(Screen_Modes, A_Kiosk_Cannot_Be_Left_Or_Closed_But_By_The_Teachers_Exit_M
         EXPECT_TRUE(window->isVisible()) << key;
     }
     EXPECT_FALSE(Closes(*window));
+    // An exit marker left from another lesson opens no kiosk.
     folder.Write("Work/A.txt", "");
-    EXPECT_TRUE(Closes(*window));
+    EXPECT_FALSE(Closes(*window));
+}
+
+TEST_F(Screen_Modes, The_Logo_Ends_The_Game_With_The_Exit_Marker_Except_In_A_Kiosk)
+{
+    folder.Write("Work/A.txt", "");
+    for (auto [mode, closes] : {std::pair{Screen_Mode::Window, 1}, std::pair{Screen_Mode::Full_Screen, 1},
+                                std::pair{Screen_Mode::Kiosk, 0}}) {
+        std::unique_ptr<Game_Window> window = Window(mode);
+        host.closes = 0;
+        window->tb_CloseClick();
+        EXPECT_EQ(host.closes, closes) << static_cast<int>(mode);
+    }
 }
 
 TEST_F(Screen_Modes, In_A_Kiosk_The_End_Of_The_Game_Is_The_Choice_Of_A_Level)
