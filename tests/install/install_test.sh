@@ -43,7 +43,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metain
 man --warnings -l -Tutf8 "$prefix/share/man/man6/kramikon.6.gz" 2>"$scratch/manual.warnings" |
   col -b | tr -s ' \t\n' '   ' >"$scratch/manual"
 [ ! -s "$scratch/manual.warnings" ] || { cat "$scratch/manual.warnings"; exit 1; }
-for named in Ctrl+N Ctrl+M Ctrl+Q F11 F1 Work/A.txt --kiosk --fullscreen "40 points" --catalogue XDG_DATA_HOME \
+for named in Ctrl+N Ctrl+M Ctrl+Q F11 F1 Work/A.txt Ctrl+Alt+Shift+K --kiosk --fullscreen "40 points" --catalogue XDG_DATA_HOME \
     .local/share/kramikon/class "kramikon-teacher use"; do
   grep -q -- "$named" "$scratch/manual" || { echo "the manual does not name $named"; exit 1; }
 done
