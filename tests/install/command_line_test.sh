@@ -37,6 +37,7 @@ expect 2 'opcja --catalogue wymaga nazwy pliku' --catalogue
 expect 2 'opcja --catalogue wymaga nazwy pliku' --catalogue=
 expect 0 '--catalogue PLIK' --help
 expect 0 'kiosk' --help
+expect 0 'Ctrl+Alt+Shift+K' --help
 expect 0 'Ctrl+N' --help
 expect 1 'xvfb-run'
 expect 1 'xvfb-run' --fullscreen

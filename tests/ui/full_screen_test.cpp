@@ -4,6 +4,7 @@
 #include "ui/fruit_tile.h"
 #include "ui/game_buttons.h"
 #include "ui/game_label.h"
+#include "ui/kiosk_guard.h"
 #include "ui/panel.h"
 
 #include <QCloseEvent>
@@ -128,6 +129,34 @@ TEST_F(Screen_Modes, The_Logo_Ends_The_Game_With_The_Exit_Marker_Except_In_A_Kio
         window->tb_CloseClick();
         EXPECT_EQ(host.closes, closes) << static_cast<int>(mode);
     }
+}
+
+TEST_F(Screen_Modes, The_Teachers_Hold_Is_Counted_On_Screen_Only_While_It_Lasts)
+{
+    Kiosk_Guard guard;
+    std::unique_ptr<Game_Window> window = Window(Screen_Mode::Kiosk);
+    guard.Keep(*window);
+    window->Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* count = Find<QWidget>(*window, "kiosk_hold");
+    QWindow* surface = window->windowHandle();
+    const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    EXPECT_FALSE(count->isVisible());
+    QTest::keyPress(surface, Qt::Key_K, chord);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(count->accessibleName(), "Koniec gry za 3 s");
+    QTest::qWait(1100);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_NE(count->accessibleName(), "Koniec gry za 3 s") << "the count goes down while the keys are held";
+    // Let go, the count goes once no repeat follows.
+    QTest::keyRelease(surface, Qt::Key_K, chord);
+    QTest::qWait(400);
+    EXPECT_FALSE(count->isVisible());
+    // Another key in between begins the wait again.
+    QTest::keyPress(surface, Qt::Key_K, chord);
+    EXPECT_TRUE(count->isVisible());
+    QTest::keyPress(surface, Qt::Key_A, chord);
+    EXPECT_FALSE(count->isVisible());
 }
 
 TEST_F(Screen_Modes, In_A_Kiosk_The_End_Of_The_Game_Is_The_Choice_Of_A_Level)
