@@ -1,5 +1,6 @@
 #include "ui/kiosk_guard.h"
 
+#include "ui/look.h"
 #include "ui/window_manager.h"
 #include "words/texts.h"
 
@@ -27,8 +28,8 @@ constexpr int Letting_Go_Milliseconds = 200;
 constexpr int Count_Tick_Milliseconds = 100;
 constexpr Qt::KeyboardModifiers Teacher_Modifiers = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
 
-// The count of the teacher's hold: a dark box at the top of the screen
-// with the seconds left and a bar that fills as they pass.
+// The count of the teacher's hold: a box in the dark bars' colour at the
+// top of the screen, with the seconds left and a bar that fills as they pass.
 class Hold_Meter : public QWidget {
 public:
     static constexpr int Width = 300;
@@ -46,8 +47,11 @@ public:
     void Set_Left(int milliseconds)
     {
         left_ = std::clamp(milliseconds, 0, Teacher_Hold_Milliseconds);
-        const int seconds = (left_ + 999) / 1000;
-        setAccessibleName(Teacher_Exit_Count_Text(seconds));
+        // A name set anew is an event for a screen reader: only when the
+        // seconds change.
+        const QString text = Teacher_Exit_Count_Text((left_ + 999) / 1000);
+        if (text != accessibleName())
+            setAccessibleName(text);
         update();
     }
 
@@ -59,21 +63,18 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(32, 32, 32, 230));
-        painter.drawRoundedRect(rect(), 8, 8);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(18);
-        painter.setFont(font);
+        painter.setBrush(Opaque(Bar_Blue));
+        painter.drawRoundedRect(rect(), Inset, Inset);
+        painter.setFont(Game_Font(18));
         painter.setPen(Qt::white);
         const QRect text(Inset, Inset / 2, width() - 2 * Inset, height() - Bar_Height - Inset * 2);
         painter.drawText(text, Qt::AlignCenter, accessibleName());
         const QRect bar(Inset, height() - Inset - Bar_Height, width() - 2 * Inset, Bar_Height);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(90, 90, 90));
-        painter.drawRect(bar);
-        painter.setBrush(QColor(250, 200, 40));
+        painter.fillRect(bar, Opaque(Time_Bar_Background));
         const int done = Teacher_Hold_Milliseconds - left_;
-        painter.drawRect(QRect(bar.topLeft(), QSize(bar.width() * done / Teacher_Hold_Milliseconds, bar.height())));
+        painter.fillRect(QRect(bar.topLeft(), QSize(bar.width() * done / Teacher_Hold_Milliseconds, bar.height())),
+                         Opaque(Time_Bar_Colour));
     }
 
 private:

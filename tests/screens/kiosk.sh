@@ -6,7 +6,7 @@
 #   game in front, mapped, on the full screen;
 # - a price goes in by every way a window takes one: a digit typed on the
 #   keypad opened with the mouse, the keypad's own digit, the numeric pad on
-#   that keypad, a digit on the focused price row;
+#   that keypad, a digit and a numeric pad key on the focused price row;
 # - a click on the logo does not end it, though Work/A.txt exists;
 # - Ctrl+Alt+Shift+K held for 1 s shows its count while held, and neither
 #   the count nor anything else stays; held for 3.5 s it ends the game;
@@ -105,13 +105,13 @@ enter_by() {
     esac
     case $1 in
     typed | focused_row) xdotool key "$2" ;;
-    numeric_pad) xdotool key "KP_$2" ;;
+    numeric_pad | focused_row_numeric_pad) xdotool key "KP_$2" ;;
     keypad_digit) click_board $((650 + 26 * (($2 - 1) % 3))) $((93 + 26 * (($2 - 1) / 3))) ;;
     esac
     sleep 0.3
 }
 # Each way tries the digits in turn until one is the first fruit's price.
-for way in typed keypad_digit numeric_pad focused_row; do
+for way in typed keypad_digit numeric_pad focused_row focused_row_numeric_pad; do
     new_puzzle || { fail "no new puzzle before $way: $(board_colour $price_x $price_y)"; continue; }
     for digit in 1 2 3 4 5 6 7 8 9; do
         enter_by $way $digit
@@ -123,6 +123,8 @@ after "the prices"
 
 click_board 121 31
 sleep 1
+# The pointer out of the way of the count, beside the board.
+xdotool mousemove --window "$game_window" 5 760
 kill -0 "$program_pid" 2>/dev/null || { echo "FAIL: the logo ended the kiosk"; exit 1; }
 
 # The count: a box at the top of the screen, only while the keys are held.
