@@ -88,22 +88,11 @@ void Show_On_Every_Desktop(QWindow& window)
     xcb_connection_t* connection = X11_Connection();
     if (connection == nullptr)
         return;
-    // The conventions' "all desktops".
+    // The conventions' "all desktops", read by the manager when it maps the
+    // window (measured with openbox: enough, no message to the manager).
     constexpr std::uint32_t Every_Desktop = 0xFFFFFFFF;
-    constexpr std::uint32_t From_An_Application = 1;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t desktop = Atom(connection, "_NET_WM_DESKTOP");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, desktop, XCB_ATOM_CARDINAL, 32, 1, &Every_Desktop);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = desktop;
-    message.data.data32[0] = Every_Desktop;
-    message.data.data32[1] = From_An_Application;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        Atom(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &Every_Desktop);
     xcb_flush(connection);
 #else
     Q_UNUSED(window);

@@ -9,6 +9,6 @@ bool Window_Manager_Sizes_Full_Screen();
 
 // Asks the window manager to show `window` on every desktop, so that no
 // switch of desktops (a pager's, Alt with the mouse wheel) takes it off the
-// screen. Before the window is mapped it says so in the window's own
-// property; once mapped, to the manager. Nothing where desktops are not X11's.
+// screen: called before the window is mapped, each time it is shown.
+// Nothing where desktops are not X11's.
 void Show_On_Every_Desktop(QWindow& window);
