@@ -1,0 +1,60 @@
+#include "teacher/worksheet_reprint.h"
+
+#include "data/error.h"
+#include "data/printable_text.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Fingerprint_Bytes = 4;
+
+bool Plain(char c)
+{
+    const std::string plain_marks = "@%+=:,./_-";
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           plain_marks.find(c) != std::string::npos;
+}
+
+std::string How_To_Go_On()
+{
+    return " Podaj opcją --catalogue PLIK zestaw, z którego pochodzi karta (jego ścieżka i skrót są na stronie "
+           "z odpowiedziami), albo ustaw go znowu jako zestaw klasy: kramikon-teacher use PLIK.";
+}
+
+} // namespace
+
+std::string Set_Fingerprint(const std::string& bytes)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256);
+    return hash.left(Fingerprint_Bytes).toHex().toStdString();
+}
+
+std::string Shell_Word(const std::string& word)
+{
+    if (!word.empty() && std::all_of(word.begin(), word.end(), Plain))
+        return word;
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+void Refuse_Other_Set(const std::string& path, const std::string& found, const std::string& wanted)
+{
+    if (found == wanted)
+        return;
+    throw Kramikon_Error("Karta pochodzi z zestawu zagadek o skrócie " + wanted + ", a zestaw " +
+                         Printable_Text(path) + " ma skrót " + found +
+                         ": to inne zagadki, więc karta wyszłaby inna." + How_To_Go_On());
+}
+
+void Refuse_Unread_Set(const std::string& path, const std::string& why, const std::string& wanted)
+{
+    throw Kramikon_Error(why + " Karta pochodzi z zestawu zagadek " + Printable_Text(path) + " o skrócie " + wanted +
+                         "." + How_To_Go_On());
+}
