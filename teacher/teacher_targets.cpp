@@ -4,7 +4,6 @@
 #include "data/file_identity.h"
 #include "data/file_name.h"
 #include "data/folders.h"
-#include "data/printable_text.h"
 
 #include <QCoreApplication>
 
@@ -21,11 +20,6 @@ const char Program_Suffix[] = ".exe";
 #else
 const char Program_Suffix[] = "";
 #endif
-
-std::string Shown(const std::string& path)
-{
-    return Printable_Text(path);
-}
 
 } // namespace
 
@@ -54,7 +48,7 @@ void Refuse_Game_Target(const std::string& path, const std::vector<std::string>&
     const std::optional<std::string> place = Place_Holding(path, own);
     if (!place)
         return;
-    throw Kramikon_Error("Plik " + Shown(path) + " należy do samej gry (" + Shown(*place) +
+    throw Kramikon_Error("Plik " + path + " należy do samej gry (" + *place +
                          "); polecenia dla nauczycieli nie zmieniają plików gry, więc wybierz inne miejsce.");
 }
 
@@ -63,9 +57,9 @@ void Refuse_Game_Class_Folder(const std::string& folder, const std::vector<std::
     const std::optional<std::string> place = Place_Holding(folder, own);
     if (!place)
         return;
-    throw Kramikon_Error("Folder zestawu klasy " + Shown(folder) + " prowadzi do plików samej gry (" +
-                         Shown(*place) + "), a tych polecenia dla nauczycieli nie zmieniają. Usuń to dowiązanie "
-                         "albo wskaż inny folder zmienną XDG_DATA_HOME i spróbuj ponownie.");
+    throw Kramikon_Error("Folder zestawu klasy " + folder + " prowadzi do plików samej gry (" +
+                         *place + "), a tych polecenia dla nauczycieli nie zmieniają. Usuń to dowiązanie "
+                         "i spróbuj ponownie.");
 }
 
 void Refuse_Existing(const std::string& path, bool force)
@@ -73,6 +67,6 @@ void Refuse_Existing(const std::string& path, bool force)
     std::error_code error;
     if (force || fs::symlink_status(File_Name(path), error).type() == fs::file_type::not_found)
         return;
-    throw Kramikon_Error("Plik " + Shown(path) + " już istnieje i nie zostanie zastąpiony. Podaj inną nazwę "
+    throw Kramikon_Error("Plik " + path + " już istnieje i nie zostanie zastąpiony. Podaj inną nazwę "
                          "albo dodaj opcję --force, jeśli ten plik ma zostać zastąpiony.");
 }

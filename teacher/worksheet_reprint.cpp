@@ -1,7 +1,6 @@
 #include "teacher/worksheet_reprint.h"
 
 #include "data/error.h"
-#include "data/printable_text.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -49,12 +48,12 @@ void Refuse_Other_Set(const std::string& path, const std::string& found, const s
     if (found == wanted)
         return;
     throw Kramikon_Error("Karta pochodzi z zestawu zagadek o skrócie " + wanted + ", a zestaw " +
-                         Printable_Text(path) + " ma skrót " + found +
+                         path + " ma skrót " + found +
                          ": to inne zagadki, więc karta wyszłaby inna." + How_To_Go_On());
 }
 
 void Refuse_Unread_Set(const std::string& path, const std::string& why, const std::string& wanted)
 {
-    throw Kramikon_Error(why + " Karta pochodzi z zestawu zagadek " + Printable_Text(path) + " o skrócie " + wanted +
+    throw Kramikon_Error(why + " Karta pochodzi z zestawu zagadek " + path + " o skrócie " + wanted +
                          "." + How_To_Go_On());
 }
