@@ -270,6 +270,12 @@ def check_readable(name, pdf, pages, folder, command):
     if not counts_seen:
         fail(f"{name}: no basket's counts among the words checked")
 
+    # Every answer's "zł" on the line of its amount, however the answer wraps.
+    words = page_words(pdf, pages)
+    for before, after in zip(words, words[1:]):
+        if after[0] == "zł" and (not re.fullmatch(r"\d+,\d\d", before[0]) or abs(before[2] - after[2]) > 0.5):
+            fail(f"{name}, answers: „zł” is not on the line of its amount, after „{before[0]}”")
+
     answers = tool("pdftotext", "-raw", "-f", str(pages), "-l", str(pages), pdf, "-")
     if command not in " ".join(answers.split()):
         fail(f"{name}: the command is not whole on the answers page: {answers[:400]!r}")
