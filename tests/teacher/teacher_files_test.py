@@ -241,6 +241,9 @@ def game_files(kit):
 
 
 def small_things(kit):
+    shown = kit.run("--help").stdout
+    if not all(option in shown for option in ("--force", "--set-fingerprint")):
+        fail("--help does not name --force and --set-fingerprint")
     seeds = []
     for _ in range(5):
         seeds.append(re.search(r"ziarno: (\d+)", kit.run("generate").stderr))
