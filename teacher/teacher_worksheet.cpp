@@ -118,8 +118,9 @@ Reading Read_Request(const QStringList& arguments)
     if (parser.isSet(fingerprint_option)) {
         request.fingerprint = Read_Fingerprint(parser.value(fingerprint_option));
         if (!request.fingerprint)
-            return {std::nullopt, Usage_Failure("skrót zestawu „" + parser.value(fingerprint_option) +
-                                                "” to nie osiem cyfr szesnastkowych, jak na stronie z odpowiedziami")};
+            return {std::nullopt, Usage_Failure("skrót zestawu musi mieć osiem cyfr szesnastkowych, jak na stronie "
+                                                "z odpowiedziami, a podano „" +
+                                                parser.value(fingerprint_option) + "”")};
     }
     if (parser.isSet(catalogue_option)) {
         if (parser.value(catalogue_option).isEmpty())

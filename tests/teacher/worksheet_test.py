@@ -437,6 +437,8 @@ def wrong_calls(scratch):
         (["--level", "rozgrzewka:1", "--count", "dwie", *out], 2, r"liczba zagadek musi być .*, a podano „dwie”"),
         (["--level", "rozgrzewka:1", "--seed", "4294967296", *out], 2, r"ziarno „4294967296” nie jest liczbą całkowitą od 0 do 4294967295"),
         (["--level", "rozgrzewka:1", "--seed", "-1", *out], 2, r"ziarno „-1”"),
+        (["--level", "rozgrzewka:1", "--set-fingerprint", "9e374f4", *out], 2,
+         r"skrót zestawu musi mieć osiem cyfr szesnastkowych, jak na stronie z odpowiedziami, a podano „9e374f4”"),
         (["--level", "rozgrzewka:1", "--level"], 2, r"wymaga wartości"),
         (["--level", "rozgrzewka:1", "--colour", *out], 2, r"nieznana opcja --colour"),
         (["--level", "rozgrzewka:1", "--out", scratch.path("no/such/folder.pdf")], 2, r"Nie można zapisać pliku"),
