@@ -11,11 +11,20 @@ namespace {
 
 constexpr int Fingerprint_Bytes = 4;
 
+#ifdef _WIN32
+// The command prompt's words: a name with a blank or an operator of the
+// prompt goes in double quotes (no Windows file name holds one); % is no
+// plain mark there, as the prompt reads %NAME% as a variable.
+const char Plain_Marks[] = "@+=:,./_-\\";
+#else
+const char Plain_Marks[] = "@%+=:,./_-";
+#endif
+
 bool Plain(char c)
 {
-    const std::string plain_marks = "@%+=:,./_-";
+    const std::string marks = Plain_Marks;
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           plain_marks.find(c) != std::string::npos;
+           marks.find(c) != std::string::npos;
 }
 
 std::string How_To_Go_On()
@@ -37,10 +46,14 @@ std::string Shell_Word(const std::string& word)
 {
     if (!word.empty() && std::all_of(word.begin(), word.end(), Plain))
         return word;
+#ifdef _WIN32
+    return '"' + word + '"';
+#else
     std::string quoted = "'";
     for (char c : word)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
+#endif
 }
 
 void Refuse_Other_Set(const std::string& path, const std::string& found, const std::string& wanted)

@@ -10,8 +10,9 @@
 // enough to tell two sets of one class apart.
 std::string Set_Fingerprint(const std::string& bytes);
 
-// `word` as one word for a POSIX shell: as it is when it holds only letters,
-// digits and @%+=:,./_-, else in single quotes.
+// `word` as one word for the system's shell: as it is when it holds only
+// letters, digits and a few plain marks, else quoted (in single quotes for a
+// POSIX shell, in double quotes for the Windows command prompt).
 std::string Shell_Word(const std::string& word);
 
 // Throws Kramikon_Error, saying which set the sheet came from, when the set
