@@ -8,6 +8,7 @@
 #include "core/stall.h"
 #include "data/class_set.h"
 #include "data/error.h"
+#include "data/runtime_folder.h"
 #include "data/text_file.h"
 #include "puzzle_set/set_problems.h"
 #include "ui/game_start.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     Follow_Desktop_Scale();
+    Settle_Runtime_Folder();
     Guard_Display_Opening();
     QApplication application(argc, argv);
     End_Display_Guard();

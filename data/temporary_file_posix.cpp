@@ -37,6 +37,23 @@ int Descriptor(std::intptr_t handle)
     return static_cast<int>(handle);
 }
 
+// A file that is replaced keeps its owner and group, so a set shared by a
+// group of teachers stays theirs. Where the owner cannot be kept (only an
+// administrator may give a file away) the group still can be, when the
+// writer is in it; where neither can, the group's permissions go, so that
+// the writer's own group is not given what the old group had.
+mode_t Keep_Owners(int descriptor, const std::string& path, mode_t mode)
+{
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0)
+        return mode;
+    if (::fchown(descriptor, old.st_uid, old.st_gid) == 0)
+        return mode;
+    if (::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0)
+        return mode;
+    return mode & ~static_cast<mode_t>(S_IRWXG);
+}
+
 } // namespace
 
 Temporary_File::Temporary_File(const std::string& target) : target_(target)
@@ -78,7 +95,8 @@ bool Temporary_File::Write(const std::string& bytes)
 bool Temporary_File::Finish(File_Readers readers)
 {
     const int descriptor = Descriptor(handle_);
-    if (::fchmod(descriptor, Mode_For(target_, readers)) != 0 || ::fsync(descriptor) != 0)
+    const mode_t mode = Keep_Owners(descriptor, target_, Mode_For(target_, readers));
+    if (::fchmod(descriptor, mode) != 0 || ::fsync(descriptor) != 0)
         return false;
     open_ = false;
     return ::close(descriptor) == 0;

@@ -15,6 +15,8 @@ enum class File_Readers {
 // Kramikon_Error then says why, in Polish. Refused before anything is written:
 // a `path` that is there but is not a regular file (a device, a FIFO, a
 // folder). A symbolic link is followed, so the file it names is replaced.
+// A file replaced keeps its mode, and its owner and group where the system
+// lets the writer keep them (else the group's permissions are dropped).
 void Write_Whole_File(const std::string& path, const std::string& bytes, File_Readers readers = File_Readers::Usual);
 
 // Throws Kramikon_Error when `out` is the same file as one of `inputs` (by

@@ -8,10 +8,10 @@
 #include "data/text_file.h"
 #include "data/whole_file.h"
 #include "teacher/teacher_check.h"
+#include "teacher/teacher_targets.h"
 #include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <filesystem>
@@ -56,16 +56,10 @@ std::string Shown(const std::string& path)
     return Printable_Text(path);
 }
 
-// The game's own data, as the game finds them from where this program is
-// (which Qt reads from the system, not from argv).
+// The game's own data, as the game finds them from where this program is.
 std::string Shipped_Catalogue()
 {
-    int argc = 1;
-    char name[] = "kramikon-teacher";
-    char* argv[] = {name, nullptr};
-    const QCoreApplication application(argc, argv);
-    const std::string program_folder = QCoreApplication::applicationDirPath().toStdString() + '/';
-    return Folders_Of(Game_Folder_For(program_folder)).catalogue;
+    return Folders_Of(Game_Folder_For(Program_Folder())).catalogue;
 }
 
 void Print_Status(const Data_Environment& environment)
@@ -101,6 +95,18 @@ const char Administrator_Hint[] = "zestaw dla wszystkich użytkowników ustawia 
                                   "sudo kramikon-teacher use --system …";
 #endif
 
+// use replaces only the copy it made: a link put in its place by hand leads
+// to a file someone else keeps, which a new set must not overwrite.
+void Refuse_Linked_Copy(const std::string& folder)
+{
+    std::error_code error;
+    if (!fs::is_symlink(File_Name(folder + "A.eq"), error))
+        return;
+    throw Kramikon_Error("Plik " + folder + "A.eq to dowiązanie do innego pliku, a nie kopia zrobiona "
+                         "przez use, więc zestaw go nie zastąpi. Usuń dowiązanie poleceniem kramikon-teacher use "
+                         "--shipped i ustaw zestaw ponownie.");
+}
+
 int Install(const std::string& file, const std::string& folder, Whose whose)
 {
     std::string bytes;
@@ -115,6 +121,7 @@ int Install(const std::string& file, const std::string& folder, Whose whose)
         return Exit_Problems;
     }
     try {
+        Refuse_Linked_Copy(folder);
         fs::create_directories(File_Name(folder));
         Write_Whole_File(folder + "A.eq", bytes, whose == Whose::Everyone ? File_Readers::Everyone : File_Readers::Usual);
     } catch (const fs::filesystem_error&) {
@@ -173,6 +180,12 @@ int Run_Use(const QStringList& arguments)
     const std::optional<std::string> folder = Target_Folder(whose, environment);
     if (!folder)
         return Usage_Failure("nie wiadomo, gdzie jest folder domowy: ustaw zmienną HOME albo XDG_DATA_HOME");
+    try {
+        Refuse_Game_Class_Folder(*folder, Game_Own_Places(Program_Folder()));
+    } catch (const Kramikon_Error& error) {
+        std::fprintf(stderr, "kramikon-teacher: %s\n", Printable_Text(error.what()).c_str());
+        return Exit_Wrong_Call;
+    }
     const int result = shipped ? Remove(*folder) : Install(Argument_Bytes(files.first().toStdU16String()), *folder, whose);
     if (result == Exit_Success)
         Print_Status(environment);

@@ -6,6 +6,7 @@
 #include "data/whole_file.h"
 #include "puzzle_set/catalogue_generator.h"
 #include "teacher/teacher_seed.h"
+#include "teacher/teacher_targets.h"
 #include "teacher/teacher_usage.h"
 
 #include <QCommandLineParser>
@@ -50,6 +51,19 @@ int To_Standard_Output(const std::string& text)
     return Exit_Wrong_Call;
 }
 
+// Refused before anything is drawn: a file of the game's own, or one that is
+// there already when the teacher did not ask for it to be replaced.
+std::optional<int> Refuse_Target(const std::string& path, bool force)
+{
+    try {
+        Refuse_Game_Target(path, Game_Own_Places(Program_Folder()));
+        Refuse_Existing(path, force);
+    } catch (const Kramikon_Error& error) {
+        return Complain(error, Exit_Wrong_Call);
+    }
+    return std::nullopt;
+}
+
 int To_File(const std::string& text, const std::string& path)
 {
     try {
@@ -68,20 +82,26 @@ int Run_Generate(const QStringList& arguments)
     Add_Help_Option(parser);
     const QCommandLineOption seed_option("seed", QString(), "N");
     const QCommandLineOption out_option("out", QString(), "FILE");
-    parser.addOptions({seed_option, out_option});
+    const QCommandLineOption force_option("force");
+    parser.addOptions({seed_option, out_option, force_option});
     if (std::optional<int> ended = Read_Options(parser, arguments))
         return *ended;
     if (std::optional<int> ended = Refuse_Arguments(parser.positionalArguments()))
         return *ended;
     if (parser.isSet(out_option) && parser.value(out_option).isEmpty())
         return Usage_Failure("opcja --out wymaga nazwy pliku");
-    std::optional<std::uint64_t> seed = Choose_Seed(parser, seed_option, std::numeric_limits<std::uint64_t>::max());
+    const std::string out = Argument_Bytes(parser.value(out_option).toStdU16String());
+    if (parser.isSet(out_option))
+        if (std::optional<int> ended = Refuse_Target(out, parser.isSet(force_option)))
+            return *ended;
+    const std::optional<Chosen_Seed> seed =
+        Choose_Seed(parser, seed_option, std::numeric_limits<std::uint64_t>::max());
     if (!seed)
         return Exit_Wrong_Call;
-    const std::optional<std::string> text = Generated_Text(*seed);
+    const std::optional<std::string> text = Generated_Text(seed->value);
     if (!text)
         return Exit_Problems;
     if (!parser.isSet(out_option))
         return To_Standard_Output(*text);
-    return To_File(*text, Argument_Bytes(parser.value(out_option).toStdU16String()));
+    return To_File(*text, out);
 }

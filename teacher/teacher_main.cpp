@@ -3,6 +3,7 @@
 // --version. Read without an application object: no display is needed, and
 // worksheet makes its own, off any screen.
 #include "data/argument_bytes.h"
+#include "data/runtime_folder.h"
 #include "teacher/teacher_check.h"
 #include "teacher/teacher_class_set.h"
 #include "teacher/teacher_generate.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     // old file, instead of killing the program half way.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    Settle_Runtime_Folder();
     const QStringList arguments = Arguments(argc, argv);
     if (arguments.size() < 2)
         return Usage_Failure("brak polecenia: check, generate, worksheet, use albo status");

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
-#include <limits>
 #include <random>
 
 namespace {
@@ -31,22 +30,24 @@ std::uint64_t Fresh_Seed(std::uint64_t most)
     const std::uint64_t drawn = (static_cast<std::uint64_t>(device()) << 32) | device();
     const std::uint64_t seed =
         drawn ^ static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    return most == std::numeric_limits<std::uint64_t>::max() ? seed : seed % (most + 1);
+    return seed % (std::min(most, Most_Fresh_Seed) + 1);
 }
 
 } // namespace
 
-std::optional<std::uint64_t> Choose_Seed(const QCommandLineParser& parser, const QCommandLineOption& option,
-                                         std::uint64_t most)
+std::optional<Chosen_Seed> Choose_Seed(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                       std::uint64_t most)
 {
     if (!parser.isSet(option)) {
         const std::uint64_t seed = Fresh_Seed(most);
         std::fprintf(stderr, "ziarno: %" PRIu64 "\n", seed);
-        return seed;
+        return Chosen_Seed{seed, std::to_string(seed)};
     }
-    std::optional<std::uint64_t> seed = Read_Seed(parser.value(option), most);
-    if (!seed)
-        Usage_Failure("ziarno „" + parser.value(option) + "” nie jest liczbą całkowitą od 0 do " +
-                      QString::number(most));
-    return seed;
+    const QString typed = parser.value(option);
+    std::optional<std::uint64_t> seed = Read_Seed(typed, most);
+    if (!seed) {
+        Usage_Failure("ziarno „" + typed + "” nie jest liczbą całkowitą od 0 do " + QString::number(most));
+        return std::nullopt;
+    }
+    return Chosen_Seed{*seed, typed.toStdString()};
 }

@@ -151,8 +151,9 @@ void Sheet_Painter::Fitted_Text(const Box& box, const QString& text, double poin
 
 QStringList Sheet_Painter::Note_Lines()
 {
-    const QString text = QStringLiteral("Ceny owoców w zagadkach z poprzednich stron. Tę samą kartę, z tymi samymi "
-                                        "owocami i cenami, daje polecenie: ") +
+    const QString text = QStringLiteral("Ceny owoców w zagadkach z poprzednich stron, wylosowanych z zestawu ") +
+                         QString::fromStdString(content_.source) +
+                         QStringLiteral(". Tę samą kartę, z tymi samymi owocami i cenami, daje polecenie: ") +
                          QString::fromStdString(content_.again);
     const QFontMetricsF metrics(Note_Font(), painter_.device());
     const double width = Dots(Answers_Note(0).width);
@@ -303,6 +304,17 @@ void Sheet_Painter::Puzzle_Block(const Box& frame, int number, const Puzzle& puz
     }
 }
 
+// "5,00 zł" that wraps as one word: a "zł" alone at a line's start reads as
+// belonging to nothing.
+QString Unbroken_Money(std::int32_t amount)
+{
+    QString text = Money_Text(amount);
+    const qsizetype space = text.lastIndexOf(' ');
+    if (space >= 0)
+        text[space] = QChar(0x00A0);
+    return text;
+}
+
 void Sheet_Painter::Answer_Row(const Box& note, int row, int number, const Puzzle& puzzle)
 {
     Text(Answer_Label(note, row), QStringLiteral("Zagadka %1:").arg(number), Sheet_Font(Body_Points, true));
@@ -310,7 +322,7 @@ void Sheet_Painter::Answer_Row(const Box& note, int row, int number, const Puzzl
         Tile(Answer_Tile(note, row, kind), answer_tiles_.Of(puzzle.Fruit(kind)));
         Fitted_Text(Answer_Text(note, row, kind),
                     Article(puzzle.Fruit(kind)) + QStringLiteral(": ") +
-                        Money_Text(puzzle.prices[static_cast<std::size_t>(kind)]),
+                        Unbroken_Money(puzzle.prices[static_cast<std::size_t>(kind)]),
                     Body_Points);
     }
 }

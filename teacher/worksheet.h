@@ -11,6 +11,7 @@ struct Worksheet_Content {
     int level = 0;
     std::vector<Puzzle> puzzles;
     std::string seed_line; // "ziarno 123"
+    std::string source;    // the set's path and fingerprint: "/…/A.eq (skrót 1a2b3c4d)"
     std::string again;     // "kramikon-teacher worksheet --level … --seed 123"
 };
 

@@ -11,6 +11,15 @@ const char Warm_Up_Word[] = "rozgrzewka";
 const char Play_Word[] = "rozgrywka";
 const char Riddles_Word[] = "zagadki";
 
+// The names a teacher may give the modes, in lower case. Another language's
+// names join these lists; the sheet itself names levels by the first.
+struct Mode_Word {
+    const char* word;
+    int first_level;
+};
+const Mode_Word Mode_Words[] = {{Warm_Up_Word, 0}, {Play_Word, First_Play_Level}};
+const char* const Riddle_Words[] = {Riddles_Word};
+
 // One round of the level's lines: in file order, or shuffled for the levels
 // the game plays in random order.
 std::vector<Catalogue_Line> Round_Of(std::vector<Catalogue_Line> lines, int level, Random_Generator& random)
@@ -26,8 +35,9 @@ std::vector<Catalogue_Line> Round_Of(std::vector<Catalogue_Line> lines, int leve
 
 std::optional<int> Read_Sheet_Level(const std::string& text)
 {
-    if (text == Riddles_Word)
-        return Riddle_Level;
+    for (const char* word : Riddle_Words)
+        if (text == word)
+            return Riddle_Level;
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos || text.size() != colon + 2)
         return std::nullopt;
@@ -35,10 +45,9 @@ std::optional<int> Read_Sheet_Level(const std::string& text)
     if (button < '1' || button > '0' + Level_Buttons)
         return std::nullopt;
     const std::string mode = text.substr(0, colon);
-    if (mode == Warm_Up_Word)
-        return button - '1';
-    if (mode == Play_Word)
-        return First_Play_Level + (button - '1');
+    for (const Mode_Word& named : Mode_Words)
+        if (mode == named.word)
+            return named.first_level + (button - '1');
     return std::nullopt;
 }
 

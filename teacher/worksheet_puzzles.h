@@ -15,7 +15,8 @@ class Random_Generator;
 // The level a teacher names after the game's buttons: the mode and the level
 // button, "rozgrzewka:1" … "rozgrzewka:7", "rozgrywka:1" … "rozgrywka:7"
 // (the seventh being the merchant's riddles), or "zagadki" for those. The
-// catalogue's level, or no value for any other text.
+// catalogue's level, or no value for any other text. `text` comes in lower
+// case: the caller folds what was typed (Rozgrywka:3, ROZGRZEWKA:1).
 std::optional<int> Read_Sheet_Level(const std::string& text);
 // "rozgrzewka, poziom 3", "zagadki kupca (rozgrywka, poziom 7)".
 std::string Sheet_Level_Title(int level);

@@ -2,7 +2,8 @@
 # class_set_install.sh BUILD_DIR CMAKE
 # A teacher's day with the game installed the no-root way the README gives
 # (cmake --install build --prefix ~/.local, where the game's own data folder
-# is inside the user's data folder): kramikon-teacher use puts a generated
+# is inside the user's data folder): the menu entry starts the game with a
+# PATH that lacks ~/.local/bin; kramikon-teacher use puts a generated
 # set in place and the game plays it; use --shipped goes back and the game
 # plays its own puzzles. The installed Base/A.eq stays byte for byte as
 # installed throughout.
@@ -24,6 +25,26 @@ failed=0
 unchanged() {
     cmp -s "$shipped" "$work/installed_A.eq" || { echo "the installed Base/A.eq changed $1"; failed=1; }
 }
+
+# The menu entry straight after the install: the session's PATH was set at
+# login, before ~/.local/bin was there, and (as under sudo) no runtime folder
+# is named. The entry starts the installed game, which says nothing in English.
+mkdir "$work/tmp"
+if ! env -u XDG_DATA_HOME -u XDG_DATA_DIRS -u XDG_RUNTIME_DIR HOME="$home" PATH=/usr/bin:/bin TMPDIR="$work/tmp" \
+    QT_QPA_PLATFORM=xcb gio launch "$prefix"/share/applications/*.desktop >"$work/entry.log" 2>&1; then
+    echo "the menu entry does not start:"; cat "$work/entry.log"; failed=1
+elif ! wait_for_game_window; then
+    echo "no game window from the menu entry:"; cat "$work/entry.log"; failed=1
+else
+    program_pid=$(xdotool getwindowpid "$game_window")
+    [ "$(readlink "/proc/$program_pid/exe")" = "$prefix/bin/kramikon" ] ||
+        { echo "the menu entry started $(readlink "/proc/$program_pid/exe"), not the installed game"; failed=1; }
+    kill "$program_pid"
+    tries=0
+    while kill -0 "$program_pid" 2>/dev/null && [ $tries -lt 50 ]; do sleep 0.1; tries=$((tries + 1)); done
+    program_pid=
+    [ ! -s "$work/entry.log" ] || { echo "the game started from the menu said:"; cat "$work/entry.log"; failed=1; }
+fi
 
 # A generated set whose warm-up level 1 is the three-fruit lines of its
 # warm-up level 5, in their rising order: its first puzzle has a third

@@ -2,7 +2,7 @@
 # install_test.sh BUILD_DIR CMAKE APP_ID
 # Installs into a scratch prefix, moves the whole prefix elsewhere, checks
 # what is there (and what is not), validates the desktop entry and metainfo,
-# and starts the moved program from another working folder.
+# starts the moved program from another working folder, and uninstalls it.
 set -eu
 build=$1
 cmake=$2
@@ -12,6 +12,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 "$cmake" --install "$build" --prefix "$scratch/first" >"$scratch/install.log"
+# This install's list of files, before another test's install replaces it.
+mkdir "$scratch/build"
+cp "$build/install_manifest.txt" "$scratch/build/"
 mv "$scratch/first" "$scratch/moved"
 prefix=$scratch/moved
 
@@ -50,3 +53,15 @@ done
 "$here/teacher_smoke.sh" "$prefix"
 
 "$here/window_smoke.sh" "$prefix/bin/kramikon"
+
+# The README's uninstall takes away every file installed, and the game's own
+# folders, and leaves a class's set a teacher put there.
+mkdir "$prefix/share/kramikon/class"
+echo "a teacher's set" >"$prefix/share/kramikon/class/A.eq"
+"$here/../../scripts/uninstall" "$prefix" "$scratch/build" >/dev/null
+left=$(find "$prefix" -type f ! -path "$prefix/share/kramikon/class/A.eq")
+[ -z "$left" ] || { echo "left after the uninstall: $left"; exit 1; }
+[ -f "$prefix/share/kramikon/class/A.eq" ] || { echo "the uninstall removed the class's set"; exit 1; }
+for folder in Base Sound Work; do
+  [ ! -e "$prefix/share/kramikon/$folder" ] || { echo "the uninstall left share/kramikon/$folder"; exit 1; }
+done

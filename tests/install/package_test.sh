@@ -31,6 +31,9 @@ done
 [ $failed -eq 0 ] || exit 1
 
 dpkg-deb -x "$package" "$scratch/root"
+# Installed in /usr, whose bin/ is on every PATH, the menu names the game alone.
+grep -qx 'Exec=kramikon' "$scratch/root/usr/share/applications/"*.desktop ||
+  { echo "the package's menu entry:"; grep '^Exec' "$scratch/root/usr/share/applications/"*.desktop; exit 1; }
 # The teachers' program as packed (stripped): it makes a set and passes it.
 "$scratch/root/usr/bin/kramikon-teacher" generate --seed 3 --out "$scratch/set.eq"
 "$scratch/root/usr/bin/kramikon-teacher" check "$scratch/set.eq" >/dev/null

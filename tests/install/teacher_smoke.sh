@@ -22,7 +22,8 @@ page_names() {
   # Without the formatting, the words as a reader sees them.
   man -l "$prefix/$page" 2>/dev/null | col -b >"$scratch/text"
   for word in check generate worksheet --seed --out --level --count --catalogue --help --version \
-    rozgrzewka:7 rozgrywka:7 zagadki .local/share/kramikon/class use status --system --shipped "$@"; do
+    rozgrzewka:7 rozgrywka:7 zagadki .local/share/kramikon/class use status --system --shipped --force \
+    --set-fingerprint "$@"; do
     grep -q -- "$word" "$scratch/text" || { echo "$page does not name $word"; failed=1; }
   done
 }

@@ -226,11 +226,12 @@ def write_paths(scratch):
         # /dev/full's numbers: as root a wrong write would be the device's loss.
         os.mknod(path, 0o600 | stat.S_IFCHR, os.makedev(1, 7))
 
-    sheet = ["worksheet", "--level", "rozgrywka:2", "--seed", "4", "--catalogue", catalogue, "--out"]
+    # Each asked to replace what is there, so that the write itself is tried.
+    sheet = ["worksheet", "--level", "rozgrywka:2", "--seed", "4", "--catalogue", catalogue, "--force", "--out"]
     cases = [
-        ("generate, disk full", ["generate", "--seed", "6", "--out"], "out.eq", None, 4096, full_disk),
-        ("generate into a FIFO", ["generate", "--seed", "6", "--out"], "fifo", fifo, None, not_regular),
-        ("generate into a device", ["generate", "--seed", "6", "--out"], "device", device, None, not_regular),
+        ("generate, disk full", ["generate", "--seed", "6", "--force", "--out"], "out.eq", None, 4096, full_disk),
+        ("generate into a FIFO", ["generate", "--seed", "6", "--force", "--out"], "fifo", fifo, None, not_regular),
+        ("generate into a device", ["generate", "--seed", "6", "--force", "--out"], "device", device, None, not_regular),
         ("worksheet, disk full", sheet, "sheet.pdf", None, 65536, full_disk),
         ("worksheet into a FIFO", sheet, "fifo", fifo, None, not_regular),
         ("worksheet into a device", sheet, "device", device, None, not_regular),

@@ -13,8 +13,10 @@ the answers, and nothing is drawn outside the printable area; a seed gives
 the same sheet again; the catalogue comes from where the game finds it;
 wrong calls end with exit code 2 and a Polish reason.
 """
+import hashlib
 import html
 import os
+import shlex
 import shutil
 import re
 import subprocess
@@ -228,14 +230,18 @@ def darkest(pixels, width, box):
     return min(min(pixels[y * width + x0:y * width + x1 + 1]) for y in range(y0, y1 + 1))
 
 
-def again(arguments, count, pdf):
-    """The command the answers page gives to make the same sheet again."""
+def fingerprint(path):
+    with open(path, "rb") as file:
+        return hashlib.sha256(file.read()).hexdigest()[:8]
+
+
+def again(arguments, count, pdf, catalogue):
+    """The command the answers page gives to make the same sheet again, from
+    the set it was drawn from and no other."""
     options = dict(zip(arguments[::2], arguments[1::2]))
     level = {"zagadki": "rozgrywka:7"}.get(options["--level"], options["--level"])
-    command = f"kramikon-teacher worksheet --level {level} --count {count} --seed {options['--seed']}"
-    if "--catalogue" in options:
-        command += f" --catalogue {options['--catalogue']}"
-    return command + f" --out {pdf}"
+    return (f"kramikon-teacher worksheet --level {level} --count {count} --seed {options['--seed']}"
+            f" --catalogue {shlex.quote(catalogue)} --set-fingerprint {fingerprint(catalogue)} --out {shlex.quote(pdf)}")
 
 
 def check_readable(name, pdf, pages, folder, command):
@@ -264,6 +270,12 @@ def check_readable(name, pdf, pages, folder, command):
     if not counts_seen:
         fail(f"{name}: no basket's counts among the words checked")
 
+    # Every answer's "zł" on the line of its amount, however the answer wraps.
+    words = page_words(pdf, pages)
+    for before, after in zip(words, words[1:]):
+        if after[0] == "zł" and (not re.fullmatch(r"\d+,\d\d", before[0]) or abs(before[2] - after[2]) > 0.5):
+            fail(f"{name}, answers: „zł” is not on the line of its amount, after „{before[0]}”")
+
     answers = tool("pdftotext", "-raw", "-f", str(pages), "-l", str(pages), pdf, "-")
     if command not in " ".join(answers.split()):
         fail(f"{name}: the command is not whole on the answers page: {answers[:400]!r}")
@@ -274,9 +286,14 @@ def check_readable(name, pdf, pages, folder, command):
         fail(f"{name}: the command's file name is cut or runs into the answers")
 
 
-def check_sheet(scratch, name, arguments, count, level, levels):
-    """Runs one worksheet and checks all of it; returns its whole text."""
+def check_sheet(scratch, name, arguments, count, level, levels, catalogue=None):
+    """Runs one worksheet and checks all of it; returns its whole text. The
+    set is `catalogue`, else the one given with --catalogue, else the game's."""
     pdf = scratch.path(name + ".pdf")
+    if os.path.exists(pdf):
+        os.remove(pdf)
+    options = dict(zip(arguments[::2], arguments[1::2]))
+    catalogue = catalogue or options.get("--catalogue") or os.path.join(os.path.dirname(PROGRAM), "Base", "A.eq")
     result = scratch.run("worksheet", *arguments, "--out", pdf)
     if result.returncode != 0:
         fail(f"{name}: exit {result.returncode}: {result.stderr}")
@@ -293,7 +310,7 @@ def check_sheet(scratch, name, arguments, count, level, levels):
     if not any(line.startswith("DejaVuSans") for line in fonts):
         fail(f"{name}: the game's font DejaVu Sans is not used")
 
-    check_readable(name, pdf, pages, scratch.root, again(arguments, count, pdf))
+    check_readable(name, pdf, pages, scratch.root, again(arguments, count, pdf, catalogue))
 
     texts = page_texts(pdf, pages)
     if "Odpowiedzi dla nauczyciela" not in texts[-1] or any("Odpowiedzi" in t for t in texts[:-1]):
@@ -389,7 +406,7 @@ def class_sets(scratch, shipped):
     with open(own, "w") as file:
         file.write("".join(f"{v:5d}" for v in (7, 3, 0, 1, 2, 0, 0, 1, 3, 2, 0, 1)) + "\n")
     check_sheet(scratch, "class", ["--level", "rozgrywka:1", "--seed", "3", "--count", "2"], 2, 7,
-                catalogue_levels(own))
+                catalogue_levels(own), own)
     # --catalogue before the class's set; its path, in the command to type
     # again, printed without ligatures ("ffl", "fi").
     copied = scratch.path("offline_fiction.eq")
@@ -415,11 +432,13 @@ def wrong_calls(scratch):
         (["--level", "9", *out], 2, r"nie ma poziomu „9”"),
         ([*out], 2, r"potrzebuje opcji --level"),
         (["--level", "rozgrzewka:1"], 2, r"potrzebuje pliku PDF: --out"),
-        (["--level", "rozgrzewka:1", "--count", "0", *out], 2, r"liczba zagadek „0” nie jest liczbą całkowitą od 1 do 24"),
-        (["--level", "rozgrzewka:1", "--count", "25", *out], 2, r"liczba zagadek „25”"),
-        (["--level", "rozgrzewka:1", "--count", "dwie", *out], 2, r"liczba zagadek „dwie”"),
+        (["--level", "rozgrzewka:1", "--count", "0", *out], 2, r"liczba zagadek musi być liczbą całkowitą od 1 do 24, a podano „0”"),
+        (["--level", "rozgrzewka:1", "--count", "25", *out], 2, r"liczba zagadek musi być .*, a podano „25”"),
+        (["--level", "rozgrzewka:1", "--count", "dwie", *out], 2, r"liczba zagadek musi być .*, a podano „dwie”"),
         (["--level", "rozgrzewka:1", "--seed", "4294967296", *out], 2, r"ziarno „4294967296” nie jest liczbą całkowitą od 0 do 4294967295"),
         (["--level", "rozgrzewka:1", "--seed", "-1", *out], 2, r"ziarno „-1”"),
+        (["--level", "rozgrzewka:1", "--set-fingerprint", "9e374f4", *out], 2,
+         r"skrót zestawu musi mieć osiem cyfr szesnastkowych, jak na stronie z odpowiedziami, a podano „9e374f4”"),
         (["--level", "rozgrzewka:1", "--level"], 2, r"wymaga wartości"),
         (["--level", "rozgrzewka:1", "--colour", *out], 2, r"nieznana opcja --colour"),
         (["--level", "rozgrzewka:1", "--out", scratch.path("no/such/folder.pdf")], 2, r"Nie można zapisać pliku"),

@@ -50,9 +50,10 @@ esac
 if [ -n "$linux_teacher" ]; then
     "$linux_teacher" $sheet --out "$work/linux.pdf" 2>/dev/null && pdftotext -raw "$work/linux.pdf" "$work/linux.txt" ||
         { echo "the Linux build wrote no worksheet"; exit 1; }
-    # The command on the answers page names each its own output file.
+    # The note on the answers page names each its own set and output file,
+    # from "Ceny owoców" to the command's last word.
     for text in sheet linux; do
-        grep -v -e "$text\.pdf\$" "$work/$text.txt" >"$work/$text.same"
+        sed "/^Ceny owoców w zagadkach/,/$text\.pdf[\"']*\$/d" "$work/$text.txt" >"$work/$text.same"
     done
     if cmp -s "$work/sheet.same" "$work/linux.same"; then
         echo "the same text as the Linux build's sheet"
