@@ -1,6 +1,8 @@
 #include "ui/alsa_output.h"
 
 #include <alsa/asoundlib.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -91,6 +93,15 @@ public:
 
     void Drop() { snd_pcm_drop(pcm_); }
 
+    // A device that gave up is opened afresh at the next cue: a sound
+    // server or recorder that went away may be back by then.
+    void Close()
+    {
+        if (pcm_ != nullptr)
+            snd_pcm_close(pcm_);
+        pcm_ = nullptr;
+    }
+
     // Drained blocking: a drain without blocking leaves its end to each
     // plugin, and they differ. What is left is one buffer, 60 ms.
     void Drain()
@@ -101,13 +112,6 @@ public:
     }
 
 private:
-    void Close()
-    {
-        if (pcm_ != nullptr)
-            snd_pcm_close(pcm_);
-        pcm_ = nullptr;
-    }
-
     const std::string name_;
     snd_pcm_t* pcm_ = nullptr;
     Device_Format format_;
@@ -124,13 +128,29 @@ void Play_Through(Device& device, const Wave& wave, const std::atomic<bool>& int
     const std::size_t frame_bytes = static_cast<std::size_t>(wave.Frame_Bytes());
     const std::size_t frames = wave.Frames();
     for (std::size_t at = 0; at < frames && !interrupted; at += piece) {
-        if (!device.Write(wave.samples.data() + at * frame_bytes, std::min(piece, frames - at), interrupted))
+        if (!device.Write(wave.samples.data() + at * frame_bytes, std::min(piece, frames - at), interrupted)) {
+            device.Close(); // the rest of the cue is dropped
             return;
+        }
     }
     if (interrupted)
         device.Drop();
     else
         device.Drain();
+}
+
+// A device may write into a pipe (ALSA's file device, a recorder, a sound
+// server's socket) whose reader goes away; the write then raises SIGPIPE,
+// which would end the whole game. Blocked on the player's thread (and the
+// threads a device starts from it, which inherit the mask), the signal stays
+// pending there unseen and the write fails with EPIPE, which the device
+// handles as any other failure.
+void Keep_Broken_Pipes_From_Ending_The_Game()
+{
+    sigset_t broken_pipe;
+    sigemptyset(&broken_pipe);
+    sigaddset(&broken_pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &broken_pipe, nullptr);
 }
 
 } // namespace
@@ -188,6 +208,7 @@ void Alsa_Output::Play(std::shared_ptr<const Wave> wave)
 
 void Alsa_Output::Run(std::shared_ptr<Shared> shared)
 {
+    Keep_Broken_Pipes_From_Ending_The_Game();
     {
         Device device(shared->device);
         std::unique_lock<std::mutex> lock(shared->mutex);
