@@ -1,5 +1,6 @@
 #include "ui/qt_host.h"
 
+#include "data/printable_text.h"
 #include "ui/form.h"
 
 #include <QMessageBox>
@@ -39,9 +40,10 @@ void Qt_Host::Load_Fruit(int fruit)
     pictures_.Load(picture_folder_, fruit);
 }
 
-void Qt_Host::Show_Error(const std::string& message)
+void Qt_Host::Show_Error(const std::string& told)
 {
-    // Also on stderr, one line, so a log or a test can read what the box said.
+    const std::string message = Printable_Lines(told);
+    // Also on stderr, so a log or a test can read what the box said.
     std::fprintf(stderr, "Kramikon: ");
     std::fwrite(message.data(), 1, message.size(), stderr);
     std::fputc('\n', stderr);
@@ -51,6 +53,8 @@ void Qt_Host::Show_Error(const std::string& message)
         window_->Present();
     QWidget* owner = window_ != nullptr && window_->isVisible() ? window_ : nullptr;
     QMessageBox box(QMessageBox::Critical, "Kramikon", QString::fromStdString(message), QMessageBox::Ok, owner);
+    // A file's name that looks like markup is shown as it is.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
