@@ -117,6 +117,43 @@ private:
     Device_Format format_;
 };
 
+sigset_t Broken_Pipe()
+{
+    sigset_t broken_pipe;
+    sigemptyset(&broken_pipe);
+    sigaddset(&broken_pipe, SIGPIPE);
+    return broken_pipe;
+}
+
+// A device may write into a pipe (ALSA's file device, a recorder, a sound
+// server's socket) whose reader goes away; the write then raises SIGPIPE,
+// which would end the whole game. Blocked on the player's thread (and the
+// threads a device starts from it, which inherit the mask), the signal stays
+// pending there and the write fails with EPIPE.
+void Keep_Broken_Pipes_From_Ending_The_Game()
+{
+    const sigset_t broken_pipe = Broken_Pipe();
+    pthread_sigmask(SIG_BLOCK, &broken_pipe, nullptr);
+}
+
+// Whether a write of this thread met a pipe with no reader since it last
+// looked. ALSA's file device does not report such a failed write, and
+// carries on from a stale place in its buffer: the device is opened afresh.
+bool Reader_Gone()
+{
+    const sigset_t broken_pipe = Broken_Pipe();
+    const timespec now{0, 0};
+    return sigtimedwait(&broken_pipe, nullptr, &now) == SIGPIPE;
+}
+
+// Closed after a reader went away, to be opened afresh at the next cue; the
+// close may meet the gone reader once more, which is no news then.
+void Let_Go(Device& device)
+{
+    device.Close();
+    Reader_Gone();
+}
+
 // Plays `wave` to its end or until `interrupted`, when what the device still
 // holds is dropped.
 void Play_Through(Device& device, const Wave& wave, const std::atomic<bool>& interrupted)
@@ -128,8 +165,9 @@ void Play_Through(Device& device, const Wave& wave, const std::atomic<bool>& int
     const std::size_t frame_bytes = static_cast<std::size_t>(wave.Frame_Bytes());
     const std::size_t frames = wave.Frames();
     for (std::size_t at = 0; at < frames && !interrupted; at += piece) {
-        if (!device.Write(wave.samples.data() + at * frame_bytes, std::min(piece, frames - at), interrupted)) {
-            device.Close(); // the rest of the cue is dropped
+        if (!device.Write(wave.samples.data() + at * frame_bytes, std::min(piece, frames - at), interrupted) ||
+            Reader_Gone()) {
+            Let_Go(device); // the rest of the cue is dropped
             return;
         }
     }
@@ -137,20 +175,8 @@ void Play_Through(Device& device, const Wave& wave, const std::atomic<bool>& int
         device.Drop();
     else
         device.Drain();
-}
-
-// A device may write into a pipe (ALSA's file device, a recorder, a sound
-// server's socket) whose reader goes away; the write then raises SIGPIPE,
-// which would end the whole game. Blocked on the player's thread (and the
-// threads a device starts from it, which inherit the mask), the signal stays
-// pending there unseen and the write fails with EPIPE, which the device
-// handles as any other failure.
-void Keep_Broken_Pipes_From_Ending_The_Game()
-{
-    sigset_t broken_pipe;
-    sigemptyset(&broken_pipe);
-    sigaddset(&broken_pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &broken_pipe, nullptr);
+    if (Reader_Gone())
+        Let_Go(device);
 }
 
 } // namespace
