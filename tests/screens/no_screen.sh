@@ -60,7 +60,7 @@ start=$(date +%s%N)
 "$@" "$program" >"$work/out" 2>"$work/err" </dev/null &
 program_pid=$!
 # A program that waits is stopped after 5 s, so the test tells how long.
-(sleep 5 && kill "$program_pid" 2>/dev/null) &
+(sleep 5 && kill "$program_pid") >/dev/null 2>&1 &
 watchdog_pid=$!
 wait "$program_pid"
 status=$?
