@@ -99,8 +99,9 @@ TEST_F(Error_Box, Shows_Quoted_Control_Bytes_Escaped)
     });
     testing::internal::CaptureStderr();
     host.Show_Error("Plik <b>\x1B]0;\x07\xFF.\nwiersz 2: \r\x9B.");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Kramikon: Plik <b>\\x1B]0;\\x07\\xFF.\nwiersz 2: \\x0D\\x9B.\n");
+    // Qt's offscreen display may add notes of its own after it.
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("Kramikon: Plik <b>\\x1B]0;\\x07\\xFF.\nwiersz 2: \\x0D\\x9B.\n", 0), 0u) << said;
     EXPECT_TRUE(looked);
 }
 
