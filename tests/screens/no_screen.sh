@@ -1,8 +1,9 @@
 #!/bin/sh
 # A display that answers but has no monitor on: the real program says so in
-# one sentence on stderr and ends with a non-zero exit within 2 s, as it does
-# with no display at all, instead of waiting with a window shown nowhere.
-#   no_screen.sh PROGRAM VARIANT
+# one sentence on stderr and ends with a non-zero exit within 2 s (or
+# LIMIT_MS), as it does with no display at all, instead of waiting with a
+# window shown nowhere.
+#   no_screen.sh PROGRAM VARIANT [LIMIT_MS]
 # VARIANT:
 #   wayland-no-output    a headless Weston with no output
 #   x-output-off         Xvfb after `xrandr --output screen --off` (xrandr
@@ -16,6 +17,7 @@ here=$(dirname "$0")
 . "$here/../support/x_server.sh"
 program=$1
 variant=$2
+limit_ms=${3:-2000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/kramikon_no_screen_XXXXXX")
 chmod 700 "$work"
 x_server_pid=
@@ -59,8 +61,8 @@ esac
 start=$(date +%s%N)
 "$@" "$program" >"$work/out" 2>"$work/err" </dev/null &
 program_pid=$!
-# A program that waits is stopped after 5 s, so the test tells how long.
-(sleep 5 && kill "$program_pid") >/dev/null 2>&1 &
+# A program that waits is stopped, so the test tells how long.
+(sleep $((limit_ms * 3 / 1000 + 1)) && kill "$program_pid") >/dev/null 2>&1 &
 watchdog_pid=$!
 wait "$program_pid"
 status=$?
@@ -68,8 +70,8 @@ elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 kill "$watchdog_pid" 2>/dev/null
 
 failed=0
-[ "$status" -ne 0 ] && [ "$elapsed_ms" -le 2000 ] || {
-    echo "exit status $status after $elapsed_ms ms (want non-zero within 2000 ms)"
+[ "$status" -ne 0 ] && [ "$elapsed_ms" -le "$limit_ms" ] || {
+    echo "exit status $status after $elapsed_ms ms (want non-zero within $limit_ms ms)"
     failed=1
 }
 lines=$(cat "$work/out" "$work/err" | grep -c .)
