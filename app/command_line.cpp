@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 
 #include "data/argument_bytes.h"
+#include "data/printable_text.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -54,9 +55,11 @@ Command_Line Ended(int exit_code)
     return line;
 }
 
+// `what` may quote an argument: a shared file's name or a pasted line must
+// not reach the terminal as control bytes.
 int Usage_Failure(const QString& what)
 {
-    std::fprintf(stderr, "kramikon: %s\nPomoc: kramikon --help\n", qPrintable(what));
+    std::fprintf(stderr, "kramikon: %s\nPomoc: kramikon --help\n", Printable_Text(what.toStdU16String()).c_str());
     return Usage_Error;
 }
 

@@ -2,6 +2,9 @@
 // abort and a plugin report when its platform plugin cannot connect.
 #include "app/display.h"
 
+#include "data/printable_text.h"
+#include "words/start_sentences.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -19,10 +22,6 @@
 #include <string>
 
 namespace {
-
-const char No_Display_Sentence[] =
-    "Kramikon potrzebuje ekranu graficznego, a nie znalazł żadnego; bez ekranu uruchom go "
-    "przez xvfb-run, na przykład: xvfb-run -s \"-screen 0 1024x768x24\" %s\n";
 
 #ifdef __linux__
 std::string Environment(const char* name)
@@ -93,13 +92,22 @@ std::optional<Probe_Connection> X_Server_Connection()
 }
 #endif
 
+// What Qt says while the display opens, printed once the game goes on: a
+// start that ends says its one sentence, not Qt's account of the display.
+std::string& Held_Messages()
+{
+    static std::string held;
+    return held;
+}
+
 void Display_Opening_Message(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
         std::fprintf(stderr, No_Display_Sentence, "kramikon");
         std::_Exit(1);
     }
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    // Qt's messages may quote the environment or the command line.
+    Held_Messages() += Printable_Lines(qFormatLogMessage(type, context, message).toStdString()) + '\n';
 }
 
 } // namespace
@@ -142,7 +150,12 @@ std::optional<Probe_Connection> Choose_Display(bool)
 
 void Report_No_Display(const char* program)
 {
-    std::fprintf(stderr, No_Display_Sentence, program);
+    std::fprintf(stderr, No_Display_Sentence, Printable_Text(program).c_str());
+}
+
+void Report_No_Screen()
+{
+    std::fputs(No_Screen_Sentence, stderr);
 }
 
 void Guard_Display_Opening()
@@ -153,4 +166,6 @@ void Guard_Display_Opening()
 void End_Display_Guard()
 {
     qInstallMessageHandler(nullptr);
+    std::fputs(Held_Messages().c_str(), stderr);
+    Held_Messages().clear();
 }

@@ -30,9 +30,15 @@ std::optional<Probe_Connection> Choose_Display(bool platform_given);
 
 // The one sentence for a start without any display.
 void Report_No_Display(const char* program);
+// The one sentence for a display with no monitor on, said within the
+// guard below: Qt then gives no screen or one of no size (on X11 and on
+// Wayland it stands in a screen of 0 × 0), and a window would show nowhere.
+void Report_No_Screen();
 
 // While the application object opens its display, a fatal Qt message (a
 // display that vanished or refused us) ends the program with the same
-// sentence and exit code 1 instead of an abort.
+// sentence and exit code 1 instead of an abort. Qt's other messages wait
+// for the guard's end, so a start that ends on a missing screen says only
+// its own sentence.
 void Guard_Display_Opening();
 void End_Display_Guard();

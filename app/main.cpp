@@ -97,8 +97,12 @@ int main(int argc, char* argv[])
     Settle_Runtime_Folder();
     Guard_Display_Opening();
     QApplication application(argc, argv);
-    End_Display_Guard();
     probe->Close(); // Qt holds a connection of its own now
+    if (const Screen_Metrics screen = Primary_Screen(); screen.width <= 0 || screen.height <= 0) {
+        Report_No_Screen();
+        return 1;
+    }
+    End_Display_Guard();
     QApplication::setApplicationName("Kramikon");
 #ifdef _WIN32
     Add_Shipped_Fonts();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/host.h"
+#include "data/printable_text.h"
 
 #include <exception>
 #include <string>
@@ -14,7 +15,8 @@ template <class Operation> bool Run_Reported(Host& host, Operation&& operation)
         operation();
         return true;
     } catch (const std::exception& error) {
-        std::string message = error.what();
+        // An error is one line, which may quote a file's name or line.
+        std::string message = Printable_Text(error.what());
         if (message.empty() || message.back() != '.')
             message += '.';
         host.Show_Error(message);

@@ -16,7 +16,8 @@ public:
     // be shown; the window shows it in the slots the stall names. Throws
     // Kramikon_Error when it cannot be read, which stops the puzzle being built.
     virtual void Load_Fruit(int fruit) = 0;
-    // The standard error box: caption "Kramikon", an error icon, `message`.
+    // The standard error box: caption "Kramikon", an error icon, `message`,
+    // its control bytes and broken UTF-8 shown escaped but its line breaks kept.
     virtual void Show_Error(const std::string& message) = 0;
     // Closes the main window, which ends the program once the event is done.
     virtual void Close_Window() = 0;

@@ -28,7 +28,11 @@ void Append_Escaped(const std::string& bytes, std::string& out)
 std::string Printable_Text(const std::string& text)
 {
     // The argument decoder already tells valid UTF-8 from the rest.
-    const std::u16string units = Argument_Text(text);
+    return Printable_Text(Argument_Text(text));
+}
+
+std::string Printable_Text(const std::u16string& units)
+{
     std::string out;
     for (std::size_t at = 0; at < units.size(); ++at) {
         const char16_t unit = units[at];
@@ -44,4 +48,15 @@ std::string Printable_Text(const std::string& text)
         }
     }
     return out;
+}
+
+std::string Printable_Lines(const std::string& text)
+{
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        out += Printable_Text(text.substr(start, end - start)) + '\n';
+        start = end + 1;
+    }
+    return out + Printable_Text(text.substr(start));
 }

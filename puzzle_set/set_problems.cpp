@@ -2,6 +2,8 @@
 
 #include "puzzle_set/catalogue_rules.h"
 
+#include "data/printable_text.h"
+
 #include <algorithm>
 
 namespace {
@@ -23,10 +25,10 @@ std::string Told(const Located& error, const std::string& catalogue)
 {
     std::string where;
     if (*error.file != catalogue)
-        where = *error.file + (error.finding.line > 0 ? ", " : ": ");
+        where = Printable_Text(*error.file) + (error.finding.line > 0 ? ", " : ": ");
     if (error.finding.line > 0)
         where += "wiersz " + std::to_string(error.finding.line) + ": ";
-    return where + error.finding.reason + ".";
+    return where + Printable_Text(error.finding.reason) + ".";
 }
 
 std::string Problems_Word(std::size_t count)
@@ -45,6 +47,9 @@ std::optional<std::string> Set_Problems(const std::string& catalogue, const std:
                                         const std::string& level_file,
                                         const std::optional<std::vector<std::string>>& levels)
 {
+    // The message's own lines are its only line breaks: names and quoted
+    // lines from the teacher's files are shown escaped.
+    const std::string named = Printable_Text(catalogue);
     std::vector<Located> errors;
     Add_Errors(catalogue, Check_Catalogue(lines).findings, errors);
     if (levels)
@@ -52,7 +57,7 @@ std::optional<std::string> Set_Problems(const std::string& catalogue, const std:
     if (errors.empty())
         return std::nullopt;
 
-    std::string message = "Zestaw zagadek " + catalogue + " ma " + std::to_string(errors.size()) + " " +
+    std::string message = "Zestaw zagadek " + named + " ma " + std::to_string(errors.size()) + " " +
                           Problems_Word(errors.size()) +
                           ". Poziomy bez błędów można grać; popraw zestaw przed lekcją.\n";
     const std::size_t listed = std::min(errors.size(), static_cast<std::size_t>(Problems_Listed));
@@ -60,6 +65,6 @@ std::optional<std::string> Set_Problems(const std::string& catalogue, const std:
         message += "\n" + Told(errors[i], catalogue);
     if (errors.size() > listed)
         message += "\n… i jeszcze " + std::to_string(errors.size() - listed) + ".";
-    message += "\n\nWszystkie wypisze: kramikon-teacher check " + catalogue + ".";
+    message += "\n\nWszystkie wypisze: kramikon-teacher check " + named + ".";
     return message;
 }

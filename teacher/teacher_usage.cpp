@@ -1,5 +1,7 @@
 #include "teacher/teacher_usage.h"
 
+#include "data/printable_text.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -70,7 +72,9 @@ const QCommandLineOption Help_Option(QStringList{"h", "help"});
 
 int Usage_Failure(const QString& why)
 {
-    std::fprintf(stderr, "kramikon-teacher: %s\nPomoc: kramikon-teacher --help\n", qPrintable(why));
+    // `why` may quote an argument, which reaches the terminal escaped.
+    std::fprintf(stderr, "kramikon-teacher: %s\nPomoc: kramikon-teacher --help\n",
+                 Printable_Text(why.toStdU16String()).c_str());
     return Exit_Wrong_Call;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/alsa_output.h"
 
 #include <alsa/asoundlib.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -91,6 +93,15 @@ public:
 
     void Drop() { snd_pcm_drop(pcm_); }
 
+    // A device that gave up is opened afresh at the next cue: a sound
+    // server or recorder that went away may be back by then.
+    void Close()
+    {
+        if (pcm_ != nullptr)
+            snd_pcm_close(pcm_);
+        pcm_ = nullptr;
+    }
+
     // Drained blocking: a drain without blocking leaves its end to each
     // plugin, and they differ. What is left is one buffer, 60 ms.
     void Drain()
@@ -101,17 +112,47 @@ public:
     }
 
 private:
-    void Close()
-    {
-        if (pcm_ != nullptr)
-            snd_pcm_close(pcm_);
-        pcm_ = nullptr;
-    }
-
     const std::string name_;
     snd_pcm_t* pcm_ = nullptr;
     Device_Format format_;
 };
+
+sigset_t Broken_Pipe()
+{
+    sigset_t broken_pipe;
+    sigemptyset(&broken_pipe);
+    sigaddset(&broken_pipe, SIGPIPE);
+    return broken_pipe;
+}
+
+// A device may write into a pipe (ALSA's file device, a recorder, a sound
+// server's socket) whose reader goes away; the write then raises SIGPIPE,
+// which would end the whole game. Blocked on the player's thread (and the
+// threads a device starts from it, which inherit the mask), the signal stays
+// pending there and the write fails with EPIPE.
+void Keep_Broken_Pipes_From_Ending_The_Game()
+{
+    const sigset_t broken_pipe = Broken_Pipe();
+    pthread_sigmask(SIG_BLOCK, &broken_pipe, nullptr);
+}
+
+// Whether a write of this thread met a pipe with no reader since it last
+// looked. ALSA's file device does not report such a failed write, and
+// carries on from a stale place in its buffer: the device is opened afresh.
+bool Reader_Gone()
+{
+    const sigset_t broken_pipe = Broken_Pipe();
+    const timespec now{0, 0};
+    return sigtimedwait(&broken_pipe, nullptr, &now) == SIGPIPE;
+}
+
+// Closed after a reader went away, to be opened afresh at the next cue; the
+// close may meet the gone reader once more, which is no news then.
+void Let_Go(Device& device)
+{
+    device.Close();
+    Reader_Gone();
+}
 
 // Plays `wave` to its end or until `interrupted`, when what the device still
 // holds is dropped.
@@ -124,13 +165,18 @@ void Play_Through(Device& device, const Wave& wave, const std::atomic<bool>& int
     const std::size_t frame_bytes = static_cast<std::size_t>(wave.Frame_Bytes());
     const std::size_t frames = wave.Frames();
     for (std::size_t at = 0; at < frames && !interrupted; at += piece) {
-        if (!device.Write(wave.samples.data() + at * frame_bytes, std::min(piece, frames - at), interrupted))
+        if (!device.Write(wave.samples.data() + at * frame_bytes, std::min(piece, frames - at), interrupted) ||
+            Reader_Gone()) {
+            Let_Go(device); // the rest of the cue is dropped
             return;
+        }
     }
     if (interrupted)
         device.Drop();
     else
         device.Drain();
+    if (Reader_Gone())
+        Let_Go(device);
 }
 
 } // namespace
@@ -188,6 +234,7 @@ void Alsa_Output::Play(std::shared_ptr<const Wave> wave)
 
 void Alsa_Output::Run(std::shared_ptr<Shared> shared)
 {
+    Keep_Broken_Pipes_From_Ending_The_Game();
     {
         Device device(shared->device);
         std::unique_lock<std::mutex> lock(shared->mutex);

@@ -9,7 +9,8 @@
 // Plays one cue at a time on an ALSA device, from a thread of its own so the
 // game never waits for the sound card; a new cue cuts the playing one short.
 // Without a device the game is silent. The thread and the device are opened
-// at the first cue.
+// at the first cue. A device writing into a pipe whose reader went away
+// loses its cue, never the game: it is opened afresh at the next cue.
 //
 // A device can block for good inside ALSA (a frozen sound server, a stalled
 // output). The thread therefore holds everything it touches in state shared

@@ -1,5 +1,6 @@
 #include "ui/qt_host.h"
 
+#include "data/printable_text.h"
 #include "ui/form.h"
 
 #include <QMessageBox>
@@ -41,16 +42,19 @@ void Qt_Host::Load_Fruit(int fruit)
 
 void Qt_Host::Show_Error(const std::string& message)
 {
-    // Also on stderr, one line, so a log or a test can read what the box said.
+    const std::string shown = Printable_Lines(message);
+    // Also on stderr, so a log or a test can read what the box said.
     std::fprintf(stderr, "Kramikon: ");
-    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
     std::fputc('\n', stderr);
     // The box stops the game mid-event: the board behind it shows the state
     // the error came upon, not the one before the event.
     if (window_ != nullptr)
         window_->Present();
     QWidget* owner = window_ != nullptr && window_->isVisible() ? window_ : nullptr;
-    QMessageBox box(QMessageBox::Critical, "Kramikon", QString::fromStdString(message), QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, "Kramikon", QString::fromStdString(shown), QMessageBox::Ok, owner);
+    // A file's name that looks like markup is shown as it is.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -91,7 +91,13 @@ void Windows_Sound_Output::Play(std::shared_ptr<const Wave> wave)
     // sounding the system's beep. PlaySound stops the playing cue as it
     // starts this one; its image is kept one cue longer all the same, in
     // case the player lets go of it only after the call.
-    PlaySoundW(reinterpret_cast<LPCWSTR>(image->data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+    // A device that fails (unplugged, or its sound service gone) refuses the
+    // cue: it is dropped, the playing cue keeps its image (and this one's is
+    // kept a cue longer, as above), and the next cue asks the device again.
+    if (!PlaySoundW(reinterpret_cast<LPCWSTR>(image->data()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT)) {
+        previous_ = std::move(image);
+        return;
+    }
     previous_ = std::move(playing_);
     playing_ = std::move(image);
 }

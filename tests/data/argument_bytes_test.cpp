@@ -37,4 +37,18 @@ TEST(Printable_Text, Controls_And_Broken_UTF8_Are_Escaped_The_Rest_Kept)
         EXPECT_EQ(Printable_Text(text), printed);
 }
 
+// A message's own line breaks stay; what a line quotes was escaped before.
+TEST(Printable_Text, Lines_Keep_Their_Breaks_And_Arguments_Their_Bytes)
+{
+    const std::pair<std::string, std::string> lines[] = {
+        // A name escaped before (\x0A) stays as it was.
+        {"Zestaw a\\x0A.eq ma 2 problemy.\n\nwiersz 1: \x1B[2J\r",
+         "Zestaw a\\x0A.eq ma 2 problemy.\n\nwiersz 1: \\x1B[2J\\x0D"},
+        {"\n\x07\n", "\n\\x07\n"},
+    };
+    for (const auto& [text, printed] : lines)
+        EXPECT_EQ(Printable_Lines(text), printed);
+    EXPECT_EQ(Printable_Text(Argument_Text("--x\x1B]0;\x07\xFF")), "--x\\x1B]0;\\x07\\xFF");
+}
+
 } // namespace

@@ -87,4 +87,22 @@ TEST_F(Error_Box, The_Board_Behind_It_Shows_The_Moment_Of_The_Error)
     EXPECT_TRUE(looked);
 }
 
+// A box quoting a hostile file shows its bytes escaped and as plain text,
+// its own line breaks kept, and its copy on stderr says the same.
+TEST_F(Error_Box, Shows_Quoted_Control_Bytes_Escaped)
+{
+    bool looked = false;
+    While_The_Box_Is_Up([&](QMessageBox& box) {
+        looked = true;
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.text(), QString::fromUtf8("Plik <b>\\x1B]0;\\x07\\xFF.\nwiersz 2: \\x0D\\x9B."));
+    });
+    testing::internal::CaptureStderr();
+    host.Show_Error("Plik <b>\x1B]0;\x07\xFF.\nwiersz 2: \r\x9B.");
+    // Qt's offscreen display may add notes of its own after it.
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("Kramikon: Plik <b>\\x1B]0;\\x07\\xFF.\nwiersz 2: \\x0D\\x9B.\n", 0), 0u) << said;
+    EXPECT_TRUE(looked);
+}
+
 } // namespace

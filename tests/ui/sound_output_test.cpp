@@ -63,10 +63,7 @@ public:
     }
     ~Stalled_Device()
     {
-        // Closing the reader under a waiting writer would end the test
-        // process with SIGPIPE: a reader not released stays open.
-        if (released_)
-            close(reader_);
+        Leave();
         std::filesystem::remove(fifo_);
     }
     Stalled_Device(const Stalled_Device&) = delete;
@@ -87,9 +84,43 @@ public:
                 continue;
             const ssize_t got = read(reader_, buffer, sizeof buffer);
             if (got == 0)
-                return released_ = true; // no writer left
+                return true; // no writer left
         }
         return false;
+    }
+
+    // The reader goes away: a writer waiting in the device, or the next to
+    // write, meets a pipe with no reader.
+    void Leave()
+    {
+        if (reader_ >= 0)
+            close(reader_);
+        reader_ = -1;
+    }
+
+    // A new reader, then what reaches it (see Read).
+    std::string Read_Again(std::size_t size)
+    {
+        Open_Reader(0);
+        return Read(size);
+    }
+
+    // What reaches the reader once there are `size` bytes, or what came
+    // within 5 s.
+    std::string Read(std::size_t size)
+    {
+        std::string bytes;
+        char buffer[4096];
+        for (auto deadline = std::chrono::steady_clock::now() + 5s;
+             bytes.size() < size && std::chrono::steady_clock::now() < deadline;) {
+            pollfd ready{reader_, POLLIN, 0};
+            if (poll(&ready, 1, 10) <= 0)
+                continue;
+            const ssize_t got = read(reader_, buffer, sizeof buffer);
+            if (got > 0)
+                bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        return bytes;
     }
 
 private:
@@ -102,7 +133,6 @@ private:
 
     const std::string fifo_ = Process_Name("stalled_device", ".fifo");
     int reader_ = -1;
-    bool released_ = false;
 };
 
 // Whether some thread of this process waits in one of these kernel functions.
@@ -191,6 +221,38 @@ TEST(Alsa_Output, Neither_A_Cue_Nor_The_End_Waits_For_A_Stalled_Device)
 
         EXPECT_TRUE(device.Release());
         ASSERT_EQ(returned.wait_for(5s), std::future_status::ready);
+    }
+}
+
+// A device writing into a pipe whose reader goes away (a recorder or sound
+// server that ended) fails the write instead of ending this process with
+// SIGPIPE; the cue is dropped and the next one reaches a new reader whole.
+TEST(Alsa_Output, A_Reader_Gone_Mid_Cue_Or_At_Rest_Ends_Nothing)
+{
+    const struct {
+        const char* what;
+        bool mid_cue;
+    } cases[] = {
+        {"mid-cue: a write waits on the full pipe", true},
+        {"at rest: the reader read the cue whole", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stalled_Device device(true);
+        Alsa_Output output(device.Name());
+        const auto first = Cue(1, c.mid_cue ? 8000 : 100); // 8000 frames: more than the one page holds
+        output.Play(first);
+        if (c.mid_cue)
+            ASSERT_TRUE(Within_5_Seconds([] { return A_Thread_Waits_In({"pipe_write", "anon_pipe_write"}); }));
+        else
+            ASSERT_EQ(device.Read(first->samples.size()), Samples(*first));
+        device.Leave();
+        // Met by the write that waited, or by this cue's first.
+        output.Play(Cue(3, 100));
+        std::this_thread::sleep_for(200ms);
+        const auto next = Cue(7, 400);
+        output.Play(next);
+        EXPECT_EQ(device.Read_Again(800), Samples(*next));
     }
 }
 
