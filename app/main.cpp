@@ -10,9 +10,9 @@
 #include "data/error.h"
 #include "data/text_file.h"
 #include "puzzle_set/set_problems.h"
-#include "ui/game_start.h"
-#include "ui/qt_host.h"
-#include "ui/start_up.h"
+#include "ui/start/game_start.h"
+#include "ui/platform/qt_host.h"
+#include "ui/start/start_up.h"
 
 #include <QApplication>
 

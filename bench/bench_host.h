@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/host.h"
-#include "ui/picture_cache.h"
+#include "ui/widgets/picture_cache.h"
 
 #include <string>
 

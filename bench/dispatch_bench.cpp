@@ -4,8 +4,8 @@
 #include "bench/bench_host.h"
 #include "core/random.h"
 #include "core/stall.h"
-#include "ui/form.h"
-#include "ui/start_up.h"
+#include "ui/game_window.h"
+#include "ui/start/start_up.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "ui/key_map.h"
 
-#include "ui/key_edit.h"
+#include "ui/widgets/key_edit.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -3,10 +3,10 @@
 #include "core/stall.h"
 #include "data/folders.h"
 #include "tests/support/game_folder.h"
-#include "ui/form.h"
-#include "ui/game_buttons.h"
-#include "ui/qt_host.h"
-#include "ui/start_up.h"
+#include "ui/game_window.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/platform/qt_host.h"
+#include "ui/start/start_up.h"
 
 #include <QApplication>
 #include <QMessageBox>

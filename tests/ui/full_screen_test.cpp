@@ -1,10 +1,10 @@
 // The board scaled to a full screen, and the school lab's kiosk.
 #include "tests/ui/window_fixture.h"
 #include "tests/ui/find_widget.h"
-#include "ui/fruit_tile.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/panel.h"
+#include "ui/widgets/fruit_tile.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/panel.h"
 
 #include <QCloseEvent>
 

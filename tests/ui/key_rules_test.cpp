@@ -1,10 +1,10 @@
 // Keys keep the game's rules as the mouse does: a game on keeps its mode and
 // level, and keys go only where the child sees.
 #include "tests/ui/window_fixture.h"
-#include "ui/focus_ring.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/panel.h"
+#include "ui/widgets/focus_ring.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/panel.h"
 
 #include <QAccessible>
 #include <QApplication>

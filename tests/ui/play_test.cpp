@@ -1,11 +1,11 @@
 // A child's game through the real widgets: clicks on price rows, keypad
 // buttons and keys, the result line, with the real clock running.
 #include "tests/ui/window_fixture.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/key_edit.h"
-#include "ui/panel.h"
-#include "ui/splash.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/key_edit.h"
+#include "ui/widgets/panel.h"
+#include "ui/start/splash.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
 #include "tests/ui/window_fixture.h"
 
-#include "ui/fruit_tile.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/picture.h"
+#include "ui/widgets/fruit_tile.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/picture.h"
 #include "words/fruit_names.h"
 #include "words/texts.h"
 

@@ -1,0 +1,45 @@
+#include "ui/widgets/key_edit.h"
+
+#include <QKeyEvent>
+
+Key_Edit::Key_Edit(QWidget* parent, const QString& name, QRect place) : Zoomable<QWidget>(parent)
+{
+    setObjectName(name);
+    Set_Design(place);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+namespace {
+
+// X11 and Wayland key codes of the digit row 1 … 9, 0 (evdev codes + 8):
+// the same physical keys whatever the layout and whether Shift is held.
+constexpr quint32 Digit_Row_First = 10;
+constexpr quint32 Digit_Row_Last = 19;
+constexpr int Numeric_Pad_Zero = 96;
+
+} // namespace
+
+int Key_Edit::Key_Code(const QKeyEvent& event)
+{
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (keypad ? Numeric_Pad_Zero : '0') + (key - Qt::Key_0);
+    const quint32 scan = event.nativeScanCode();
+    if (keypad || scan < Digit_Row_First || scan > Digit_Row_Last)
+        return 0;
+    return '0' + static_cast<int>((scan - Digit_Row_First + 1) % 10);
+}
+
+void Key_Edit::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (on_key_down)
+        on_key_down(Key_Code(*event));
+}
+
+void Key_Edit::keyReleaseEvent(QKeyEvent* event)
+{
+    // Nothing piles up in it: it holds no text.
+    event->accept();
+}
