@@ -107,12 +107,12 @@ int main(int argc, char* argv[])
         return 1;
     }
     const Program_Folders folders = Game_Folders(command_line.catalogue);
-    Qt_Host host(folders.base_b);
+    Qt_Host host(folders);
     Random_Generator random(host.Clock_Seed());
     Stall stall(host, random, folders);
     // The windows and the sound come after the splash's first frame.
     host.Hold_Sound();
-    Open_Stall(stall, host);
+    Open_Stall(stall, host, folders);
     Report_Set_Problems(host, folders);
     Game_Start start(stall, host, command_line.screen);
     return application.exec();

@@ -15,7 +15,7 @@ namespace {
 struct Started_Game {
     Started_Game()
     {
-        Open_Stall(stall, host);
+        Open_Stall(stall, host, Folders_Of(KRAMIKON_GAME_DIR));
         window.Show_Game_Panel();
     }
     Bench_Host host{std::string(KRAMIKON_GAME_DIR) + "Base/"};

@@ -3,7 +3,6 @@
 #include "core/stall.h"
 
 #include "data/error.h"
-#include "data/level_file.h"
 
 #include <array>
 #include <utility>
@@ -23,24 +22,24 @@ std::int32_t Level_Points(int b_level)
 }
 
 Stall::Stall(Host& host, Random_Generator& random, Program_Folders folders, Construction_Settings settings)
-    : host_(host), random_(random), folders_(std::move(folders)), settings_(settings)
+    : host_(host), random_(random), settings_(settings)
 {
     // Named in errors even when it could not be read.
-    catalogue_.path = folders_.catalogue;
+    catalogue_.path = std::move(folders.catalogue);
 }
 
-void Stall::Load_Catalogue()
+void Stall::Load_Catalogue(Catalogue catalogue)
 {
-    catalogue_ = Read_Catalogue(catalogue_.path);
+    catalogue_ = std::move(catalogue);
     // The lines that read stay: every other level still plays.
     std::string report = Unreadable_Report(catalogue_);
     if (!report.empty())
         throw Kramikon_Error(report);
 }
 
-void Stall::Load_Level_Descriptions()
+void Stall::Load_Level_Descriptions(std::int32_t merchant_threshold)
 {
-    merchant_threshold_ = Read_Merchant_Threshold(folders_.level_file);
+    merchant_threshold_ = merchant_threshold;
 }
 
 void Stall::Open()
@@ -51,10 +50,9 @@ void Stall::Open()
 
 void Stall::Cue(::Cue cue)
 {
-    // A missing sound folder silences the game whatever the sound button says.
-    if (!sound_on_ || !Folder_Exists(folders_.base_s))
+    if (!sound_on_)
         return;
-    host_.Play_Sound(folders_.base_s + std::to_string(static_cast<int>(cue)) + ".wav");
+    host_.Play_Cue(cue);
 }
 
 void Stall::Choose_Mode(Mode mode)
@@ -86,7 +84,7 @@ void Stall::Toggle_Sound()
 
 void Stall::Logo_Clicked()
 {
-    if (File_Exists(folders_.base_w + "A.txt"))
+    if (Closing_Allowed())
         host_.Close_Window();
 }
 

@@ -58,15 +58,20 @@ public:
 
     // --- Start-up, in this order, each step on its own so that a bad data
     // file does not keep the others from loading ---
-    void Load_Catalogue();
-    void Load_Level_Descriptions();
+    // The catalogue and the level descriptions as read at start-up; the
+    // stall reads no file itself.
+    void Load_Catalogue(Catalogue catalogue);
+    void Load_Level_Descriptions(std::int32_t merchant_threshold);
     void Open(); // sound on, and the start-up cue
 
     // --- Mode, level, sound and the exit marker ---
     void Choose_Mode(Mode mode);   // tb_Warm_PlayClick
     void Choose_Level(int button); // Level_Click, button 0 … 6
     void Toggle_Sound();           // tb_SoundClick
-    void Logo_Clicked();           // tb_CloseClick: closes the game where the exit marker exists
+    void Logo_Clicked();           // tb_CloseClick: closes the game where closing is allowed
+    // The one rule of whether the game may be closed: while the teacher's
+    // exit marker is there.
+    bool Closing_Allowed() const { return host_.Exit_Marker_Present(); }
 
     // --- The game ---
     void Toggle_Start();        // tb_StartClick: start a game, or give up the one on
@@ -104,7 +109,6 @@ public:
     std::int32_t Merchant_Threshold() const { return merchant_threshold_; }
     const std::vector<Catalogue_Line>& Level_List() const { return level_list_; }
     int Selected_Line() const { return selected_; }
-    const Program_Folders& Folders() const { return folders_; }
 
     // --- What the rules allow now ---
     bool Start_Allowed() const;      // only merchants start the riddles; a game on can always stop
@@ -134,7 +138,6 @@ private:
 
     Host& host_;
     Random_Generator& random_;
-    const Program_Folders folders_;
     const Construction_Settings settings_;
     Catalogue catalogue_;
 

@@ -1,7 +1,6 @@
 #include "ui/game_window.h"
 
 #include "core/stall.h"
-#include "data/folders.h"
 #include "ui/a11y/accessible_roles.h"
 #include "ui/a11y/announcer.h"
 #include "ui/views/customers_view.h"
@@ -357,7 +356,7 @@ void Game_Window::Use_Keyboard(bool in_use)
 void Game_Window::closeEvent(QCloseEvent* event)
 {
     // A school lab's game ends only while the teacher's exit marker is there.
-    if (mode_ == Screen_Mode::Kiosk && !File_Exists(stall_.Folders().base_w + "A.txt")) {
+    if (mode_ == Screen_Mode::Kiosk && !stall_.Closing_Allowed()) {
         event->ignore();
         return;
     }

@@ -50,7 +50,7 @@ protected:
         folder.Write("Base/A.eq", line + "\n");
         if (!stall)
             Start();
-        Do([this] { stall->Load_Catalogue(); });
+        Do([this] { stall->Load_Catalogue(Read_Catalogue(folders.catalogue)); });
         Start_Game(Mode::Warm_Up, 0);
     }
 };

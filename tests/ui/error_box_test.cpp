@@ -30,7 +30,7 @@ protected:
         folder.Write_Pictures();
         // No cues: the real host would try to play the fixture's files.
         folder.Remove("Sound");
-        Open_Stall(stall, host);
+        Open_Stall(stall, host, Folders_Of(folder.Path()));
         host.Attach(&window);
         window.Show_Game_Panel();
         window.show();
@@ -58,7 +58,7 @@ protected:
     }
 
     Game_Folder folder;
-    Qt_Host host{folder.Path() + "Base/"};
+    Qt_Host host{Folders_Of(folder.Path())};
     Random_Generator random{7};
     Stall stall{host, random, Folders_Of(folder.Path())};
     Game_Window window{stall, host, host.Fruit_Pictures()};

@@ -18,7 +18,8 @@ protected:
         folder.Write("Base/B.eq", "   20\n");
         folder.Write_Pictures();
         host.picture_folder = folder.Path() + "Base/";
-        Open_Stall(stall, host);
+        host.work_folder = folder.Path() + "Work/";
+        Open_Stall(stall, host, Folders_Of(folder.Path()));
     }
 
     // The window in `mode`, its game panel up and its help page closed.

@@ -372,7 +372,8 @@ TEST(Merchant_Window, The_Dark_Bars_Turn_Purple_For_A_Merchant)
     host.picture_folder = folder.Path() + "Base/";
     Random_Generator random(1);
     Stall stall(host, random, Folders_Of(folder.Path()));
-    Open_Stall(stall, host);
+    host.work_folder = folder.Path() + "Work/";
+    Open_Stall(stall, host, Folders_Of(folder.Path()));
     Game_Window window(stall, host, host.pictures);
     window.Show_Game_Panel();
     window.Dispatch([&] {

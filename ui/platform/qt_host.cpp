@@ -7,31 +7,16 @@
 #include <chrono>
 #include <cstdio>
 
-Qt_Host::Qt_Host(std::string picture_folder) : picture_folder_(std::move(picture_folder)) {}
+Qt_Host::Qt_Host(const Program_Folders& folders)
+    : picture_folder_(folders.base_b), work_folder_(folders.base_w), cues_(folders.base_s, Make_Sound_Output())
+{
+}
 
 Qt_Host::~Qt_Host() = default;
 
-void Qt_Host::Start_Sound()
+bool Qt_Host::Exit_Marker_Present()
 {
-    sound_held_ = false;
-    if (held_cue_.empty())
-        return;
-    Play_Sound(held_cue_);
-    held_cue_.clear();
-}
-
-void Qt_Host::Play_Sound(const std::string& path)
-{
-    if (sound_held_) {
-        held_cue_ = path;
-        return;
-    }
-    auto [cue, first_time] = cues_.try_emplace(path);
-    if (first_time) {
-        if (std::optional<Wave> wave = Read_Wave_File(path))
-            cue->second = std::make_shared<const Wave>(std::move(*wave));
-    }
-    sound_->Play(cue->second);
+    return File_Exists(work_folder_ + "A.txt");
 }
 
 void Qt_Host::Load_Fruit(int fruit)

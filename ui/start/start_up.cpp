@@ -2,6 +2,8 @@
 
 #include "core/dispatch.h"
 #include "core/stall.h"
+#include "data/catalogue_file.h"
+#include "data/level_file.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -58,9 +60,9 @@ void Show_Refusal(const Refusal& refusal)
     box.exec();
 }
 
-void Open_Stall(Stall& stall, Host& host)
+void Open_Stall(Stall& stall, Host& host, const Program_Folders& folders)
 {
-    Run_Reported(host, [&] { stall.Load_Catalogue(); });
-    Run_Reported(host, [&] { stall.Load_Level_Descriptions(); });
+    Run_Reported(host, [&] { stall.Load_Catalogue(Read_Catalogue(folders.catalogue)); });
+    Run_Reported(host, [&] { stall.Load_Level_Descriptions(Read_Merchant_Threshold(folders.level_file)); });
     Run_Reported(host, [&] { stall.Open(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/folders.h"
+
 #include <QString>
 
 #include <optional>
@@ -33,4 +35,4 @@ void Show_Refusal(const Refusal& refusal);
 // The stall's start-up, before any window exists: the catalogue, the level
 // descriptions, the start-up cue. A bad data file gets its own error box and
 // the rest goes on.
-void Open_Stall(Stall& stall, Host& host);
+void Open_Stall(Stall& stall, Host& host, const Program_Folders& folders);
