@@ -86,7 +86,7 @@ void Game_Window::Connect()
     help_->On_Click([this] { p_Help_Click(); });
     price_list_->On_Row_Click([this](int row) { i_Change_Price(row); });
     keypad_->On_Digit([this](int digit) { Calculator_Click(digit); });
-    keypad_->On_Key([this](int key) { e_ControlKeyDown(key); });
+    keypad_->On_Key([this](int digit) { e_ControlKeyDown(digit); });
     keypad_->On_Close([this] { p_CCalculClick(); });
     result_->On_Click([this] { l_ResultClick(); });
     message_->On_Choice([this](Choice choice) { Control_Game(choice); });
@@ -165,16 +165,13 @@ void Game_Window::Calculator_Click(int digit)
     Enter_And_Announce(stall_.Keypad_Row(), [this, digit] { stall_.Enter_Digit(digit); });
 }
 
-void Game_Window::e_ControlKeyDown(int key)
+void Game_Window::e_ControlKeyDown(int digit)
 {
-    // The digit keys of the main keyboard and, for a child who looks for the
-    // digits there, those of the numeric pad.
-    constexpr int Numeric_Pad_Zero = 96;
-    Enter_And_Announce(stall_.Keypad_Row(), [this, key] {
-        if (key >= '0' && key <= '9')
-            stall_.Enter_Digit(key - '0');
-        else if (key >= Numeric_Pad_Zero && key <= Numeric_Pad_Zero + 9)
-            stall_.Enter_Digit(key - Numeric_Pad_Zero);
+    // Every key pressed in the edit goes through dispatch; only a digit
+    // enters anything.
+    Enter_And_Announce(stall_.Keypad_Row(), [this, digit] {
+        if (digit != Key_Edit::No_Digit)
+            stall_.Enter_Digit(digit);
     });
 }
 

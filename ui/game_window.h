@@ -81,7 +81,7 @@ public:
     void p_Help_Click();
     void i_Change_Price(int row);
     void Calculator_Click(int digit);
-    void e_ControlKeyDown(int key);
+    void e_ControlKeyDown(int digit); // a key in the keypad's edit: its digit or Key_Edit::No_Digit
     void p_CCalculClick();
     void l_ResultClick();
     void Control_Game(Choice choice);

@@ -44,7 +44,7 @@ void Keypad_View::On_Digit(std::function<void(int digit)> action)
     }
 }
 
-void Keypad_View::On_Key(std::function<void(int key)> action)
+void Keypad_View::On_Key(std::function<void(int digit)> action)
 {
     edit_->on_key_down = std::move(action);
 }

@@ -20,7 +20,8 @@ public:
     void Show(const Stall& stall, bool help_shown);
 
     void On_Digit(std::function<void(int digit)> action);
-    void On_Key(std::function<void(int key)> action);
+    // Every key pressed in the edit: its digit or Key_Edit::No_Digit.
+    void On_Key(std::function<void(int digit)> action);
     void On_Close(std::function<void()> action);
 
     Panel* Pad() const { return pad_; }

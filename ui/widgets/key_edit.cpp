@@ -31,11 +31,21 @@ int Key_Edit::Key_Code(const QKeyEvent& event)
     return '0' + static_cast<int>((scan - Digit_Row_First + 1) % 10);
 }
 
+int Key_Edit::Digit_Of(const QKeyEvent& event)
+{
+    const int code = Key_Code(event);
+    if (code >= '0' && code <= '9')
+        return code - '0';
+    if (code >= Numeric_Pad_Zero && code <= Numeric_Pad_Zero + 9)
+        return code - Numeric_Pad_Zero;
+    return No_Digit;
+}
+
 void Key_Edit::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     if (on_key_down)
-        on_key_down(Key_Code(*event));
+        on_key_down(Digit_Of(*event));
 }
 
 void Key_Edit::keyReleaseEvent(QKeyEvent* event)
