@@ -44,13 +44,13 @@ void Stall::Load_Level_Descriptions(std::int32_t merchant_threshold)
 
 void Stall::Open()
 {
-    sound_on_ = true;
+    open_ = true;
     Cue(Cue::Start_Up);
 }
 
 void Stall::Cue(::Cue cue)
 {
-    if (!sound_on_)
+    if (!Sound_On())
         return;
     host_.Play_Cue(cue);
 }
@@ -62,7 +62,6 @@ void Stall::Choose_Mode(Mode mode)
     if (!Choosing_Allowed())
         return;
     game_.mode_base = mode == Mode::Play ? First_Play_Level : 0;
-    game_.level_played = game_.mode_base + game_.button;
     scores_shown_ = Timed_Level();
     Cue(mode == Mode::Play ? Cue::Play_Mode : Cue::Warm_Up_Mode);
 }
@@ -72,14 +71,12 @@ void Stall::Choose_Level(int button)
     if (button < 0 || button >= Level_Buttons || !Choosing_Allowed())
         return;
     game_.button = button;
-    game_.level_played = game_.button + game_.mode_base;
     scores_shown_ = Timed_Level();
 }
 
 void Stall::Toggle_Sound()
 {
     muted_ = !muted_;
-    sound_on_ = !muted_;
 }
 
 void Stall::Logo_Clicked()
@@ -118,12 +115,12 @@ std::optional<int> Stall::Fruit_In(Slot slot) const
 
 bool Stall::Start_Allowed() const
 {
-    return game_.level_played < Riddle_Level || merchant_ || game_on_;
+    return game_.Level_Played() < Riddle_Level || merchant_ || game_on_;
 }
 
 bool Stall::Next_Level_Allowed() const
 {
-    return game_.level_played < Riddle_Level;
+    return game_.Level_Played() < Riddle_Level;
 }
 
 bool Stall::Choosing_Allowed() const

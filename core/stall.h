@@ -27,10 +27,12 @@ std::int32_t Level_Points(int b_level);
 struct Game_Status {
     std::int32_t mode_base = 0; // mode offset: 0 warm-up, First_Play_Level play
     std::int32_t button = 0; // index 0 … 6 of the chosen level button
-    std::int32_t level_played = 0; // the level played: mode_base + button
     Game_State state = Game_State::Idle;
     std::int32_t list_size = -1; // puzzles in the level list; -1 before the first list
     bool random_order = false;     // the level's puzzles come in random order
+
+    // The level played, from the mode and the button.
+    std::int32_t Level_Played() const { return mode_base + button; }
 };
 
 // The scores.
@@ -103,7 +105,8 @@ public:
     bool Game_On() const { return game_on_; }         // the start toggle is down
     bool Played_Before() const { return played_before_; }
     bool Scores_Shown() const { return scores_shown_; }
-    bool Sound_On() const { return sound_on_; }
+    // Cues sound once the stall is open, unless the player muted them.
+    bool Sound_On() const { return open_ && !muted_; }
     bool Sound_Muted() const { return muted_; }
     bool Merchant() const { return merchant_; }
     std::int32_t Merchant_Threshold() const { return merchant_threshold_; }
@@ -134,7 +137,7 @@ private:
     void Check_Price(int row);
     void Solve_Row(int row);
     void Show_Results();
-    bool Timed_Level() const { return Is_Timed_Level(game_.level_played); }
+    bool Timed_Level() const { return Is_Timed_Level(game_.Level_Played()); }
 
     Host& host_;
     Random_Generator& random_;
@@ -157,8 +160,8 @@ private:
     bool game_on_ = false;
     bool played_before_ = false;
     bool scores_shown_ = false;         // the result panel is up: solved puzzles score
-    bool muted_ = false;
-    bool sound_on_ = false;
+    bool muted_ = false; // the sound button: the player's one sound switch
+    bool open_ = false;  // start-up done: no cue before it
     bool merchant_ = false;
     // No score passes it until the level file gives one.
     std::int32_t merchant_threshold_ = std::numeric_limits<std::int32_t>::max();

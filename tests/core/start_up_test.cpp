@@ -14,7 +14,7 @@ TEST_F(Start_Up, Opens_Idle_On_Warm_Up_Level_1_With_The_Start_Cue)
     Start();
     EXPECT_TRUE(host.errors.empty());
     EXPECT_EQ(stall->Game().state, Game_State::Idle);
-    EXPECT_EQ(stall->Game().level_played, 0);
+    EXPECT_EQ(stall->Game().Level_Played(), 0);
     EXPECT_EQ(stall->Game().list_size, -1);
     EXPECT_EQ(stall->Chosen_Mode(), Mode::Warm_Up);
     EXPECT_FALSE(stall->Game_On());
@@ -135,7 +135,7 @@ TEST_F(Start_Up, Mode_And_Level_Choose_The_Level_And_Whether_It_Scores)
             Do([&] { stall->Choose_Mode(*step.mode); });
         else
             Do([&] { stall->Choose_Level(step.button); });
-        EXPECT_EQ(stall->Game().level_played, step.s_level);
+        EXPECT_EQ(stall->Game().Level_Played(), step.s_level);
         EXPECT_EQ(stall->Scores_Shown(), step.scores);
         EXPECT_EQ(stall->Game().state, Game_State::Idle);
     }

@@ -113,7 +113,7 @@ TEST_F(Window_Test, Mode_And_Level_Buttons_Show_The_Choice_And_The_Result_Panel_
     EXPECT_EQ(host.Cues(), (std::vector<int>{0, 3}));
 
     Click("tb_Level_4");
-    EXPECT_EQ(stall.Game().level_played, 11);
+    EXPECT_EQ(stall.Game().Level_Played(), 11);
     // A level button stays down when clicked again; only one is down.
     Click("tb_Level_4");
     for (int k = 0; k < 7; ++k)
