@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form.h"
+#include "ui/game_window.h"
 
 #include <optional>
 #include <string>

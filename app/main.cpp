@@ -11,10 +11,10 @@
 #include "data/runtime_folder.h"
 #include "data/text_file.h"
 #include "puzzle_set/set_problems.h"
-#include "ui/game_start.h"
-#include "ui/kiosk_guard.h"
-#include "ui/qt_host.h"
-#include "ui/start_up.h"
+#include "ui/platform/kiosk_guard.h"
+#include "ui/platform/qt_host.h"
+#include "ui/start/game_start.h"
+#include "ui/start/start_up.h"
 
 #include <QApplication>
 
@@ -118,12 +118,12 @@ int main(int argc, char* argv[])
         return 1;
     }
     const Program_Folders folders = Game_Folders(command_line.catalogue);
-    Qt_Host host(folders.base_b);
+    Qt_Host host(folders);
     Random_Generator random(host.Clock_Seed());
     Stall stall(host, random, folders);
     // The windows and the sound come after the splash's first frame.
     host.Hold_Sound();
-    Open_Stall(stall, host);
+    Open_Stall(stall, host, folders);
     Report_Set_Problems(host, folders);
     Game_Start start(stall, host, command_line.screen, kiosk ? &*kiosk : nullptr);
     return application.exec();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/host.h"
-#include "ui/picture_cache.h"
+#include "ui/widgets/picture_cache.h"
 
 #include <string>
 
@@ -10,7 +10,8 @@
 class Bench_Host : public Host {
 public:
     explicit Bench_Host(std::string picture_folder) : picture_folder_(std::move(picture_folder)) {}
-    void Play_Sound(const std::string&) override {}
+    void Play_Cue(Cue) override {}
+    bool Exit_Marker_Present() override { return false; }
     void Load_Fruit(int fruit) override { pictures.Load(picture_folder_, fruit); }
     void Show_Error(const std::string&) override { ++errors; }
     void Close_Window() override {}

@@ -4,8 +4,8 @@
 #include "bench/bench_host.h"
 #include "core/random.h"
 #include "core/stall.h"
-#include "ui/form.h"
-#include "ui/start_up.h"
+#include "ui/game_window.h"
+#include "ui/start/start_up.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ namespace {
 struct Started_Game {
     Started_Game()
     {
-        Open_Stall(stall, host);
+        Open_Stall(stall, host, Folders_Of(KRAMIKON_GAME_DIR));
         window.Show_Game_Panel();
     }
     Bench_Host host{std::string(KRAMIKON_GAME_DIR) + "Base/"};

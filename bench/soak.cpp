@@ -10,6 +10,7 @@
 #include "core/stall.h"
 #include "data/folders.h"
 #include "data/fruit_pictures.h"
+#include "data/level_file.h"
 #include "data/picture_store.h"
 
 #include <chrono>
@@ -25,7 +26,8 @@ namespace {
 class Soak_Host : public Host {
 public:
     explicit Soak_Host(std::string picture_folder) : picture_folder_(std::move(picture_folder)) {}
-    void Play_Sound(const std::string&) override {}
+    void Play_Cue(Cue) override {}
+    bool Exit_Marker_Present() override { return false; }
     void Load_Fruit(int fruit) override;
     void Show_Error(const std::string& message) override
     {
@@ -62,10 +64,10 @@ long Status_Kilobytes(const char* field)
 class Player {
 public:
     Player(Soak_Host& host, Random_Generator& random, const std::string& folder)
-        : host_(host), stall_(host, random, Folders_Of(folder))
+        : host_(host), folders_(Folders_Of(folder)), stall_(host, random, folders_)
     {
-        Do([this] { stall_.Load_Catalogue(); });
-        Do([this] { stall_.Load_Level_Descriptions(); });
+        Do([this] { stall_.Load_Catalogue(Read_Catalogue(folders_.catalogue)); });
+        Do([this] { stall_.Load_Level_Descriptions(Read_Merchant_Threshold(folders_.level_file)); });
         Do([this] { stall_.Open(); });
     }
 
@@ -113,6 +115,7 @@ private:
     }
 
     Soak_Host& host_;
+    const Program_Folders folders_;
     Stall stall_;
 };
 

@@ -43,8 +43,9 @@ void Build_Full_Puzzle(benchmark::State& state)
 {
     Bench_Host host(Store);
     Random_Generator random(1);
-    Stall stall(host, random, Folders_Of(Full_Puzzle_Folder()));
-    Run_Reported(host, [&] { stall.Load_Catalogue(); });
+    const Program_Folders folders = Folders_Of(Full_Puzzle_Folder());
+    Stall stall(host, random, folders);
+    Run_Reported(host, [&] { stall.Load_Catalogue(Read_Catalogue(folders.catalogue)); });
     Run_Reported(host, [&] { stall.Toggle_Start(); });
     for (auto _ : state)
         Run_Reported(host, [&] { stall.Play_Line(0); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/game_state.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,9 +11,11 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Starts playing a WAV file and returns at once; a new cue replaces the
-    // one playing. A missing file or audio device plays nothing.
-    virtual void Play_Sound(const std::string& path) = 0;
+    // Starts playing `cue` and returns at once; a new cue replaces the one
+    // playing. A cue with no sound folder, file or device plays nothing.
+    virtual void Play_Cue(Cue cue) = 0;
+    // Whether the teacher's exit marker is there, which lets the game close.
+    virtual bool Exit_Marker_Present() = 0;
     // Reads and checks the picture of `fruit` (0 … 11) for the board about to
     // be shown; the window shows it in the slots the stall names. Throws
     // Kramikon_Error when it cannot be read, which stops the puzzle being built.

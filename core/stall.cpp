@@ -3,7 +3,6 @@
 #include "core/stall.h"
 
 #include "data/error.h"
-#include "data/level_file.h"
 
 #include <array>
 #include <utility>
@@ -23,38 +22,37 @@ std::int32_t Level_Points(int b_level)
 }
 
 Stall::Stall(Host& host, Random_Generator& random, Program_Folders folders, Construction_Settings settings)
-    : host_(host), random_(random), folders_(std::move(folders)), settings_(settings)
+    : host_(host), random_(random), settings_(settings)
 {
     // Named in errors even when it could not be read.
-    catalogue_.path = folders_.catalogue;
+    catalogue_.path = std::move(folders.catalogue);
 }
 
-void Stall::Load_Catalogue()
+void Stall::Load_Catalogue(Catalogue catalogue)
 {
-    catalogue_ = Read_Catalogue(catalogue_.path);
+    catalogue_ = std::move(catalogue);
     // The lines that read stay: every other level still plays.
     std::string report = Unreadable_Report(catalogue_);
     if (!report.empty())
         throw Kramikon_Error(report);
 }
 
-void Stall::Load_Level_Descriptions()
+void Stall::Load_Level_Descriptions(std::int32_t merchant_threshold)
 {
-    merchant_threshold_ = Read_Merchant_Threshold(folders_.level_file);
+    merchant_threshold_ = merchant_threshold;
 }
 
 void Stall::Open()
 {
-    sound_on_ = true;
+    open_ = true;
     Cue(Cue::Start_Up);
 }
 
 void Stall::Cue(::Cue cue)
 {
-    // A missing sound folder silences the game whatever the sound button says.
-    if (!sound_on_ || !Folder_Exists(folders_.base_s))
+    if (!Sound_On())
         return;
-    host_.Play_Sound(folders_.base_s + std::to_string(static_cast<int>(cue)) + ".wav");
+    host_.Play_Cue(cue);
 }
 
 void Stall::Choose_Mode(Mode mode)
@@ -64,7 +62,6 @@ void Stall::Choose_Mode(Mode mode)
     if (!Choosing_Allowed())
         return;
     game_.mode_base = mode == Mode::Play ? First_Play_Level : 0;
-    game_.level_played = game_.mode_base + game_.button;
     scores_shown_ = Timed_Level();
     Cue(mode == Mode::Play ? Cue::Play_Mode : Cue::Warm_Up_Mode);
 }
@@ -74,19 +71,17 @@ void Stall::Choose_Level(int button)
     if (button < 0 || button >= Level_Buttons || !Choosing_Allowed())
         return;
     game_.button = button;
-    game_.level_played = game_.button + game_.mode_base;
     scores_shown_ = Timed_Level();
 }
 
 void Stall::Toggle_Sound()
 {
     muted_ = !muted_;
-    sound_on_ = !muted_;
 }
 
 void Stall::Logo_Clicked()
 {
-    if (File_Exists(folders_.base_w + "A.txt"))
+    if (Closing_Allowed())
         host_.Close_Window();
 }
 
@@ -120,12 +115,12 @@ std::optional<int> Stall::Fruit_In(Slot slot) const
 
 bool Stall::Start_Allowed() const
 {
-    return game_.level_played < Riddle_Level || merchant_ || game_on_;
+    return game_.Level_Played() < Riddle_Level || merchant_ || game_on_;
 }
 
 bool Stall::Next_Level_Allowed() const
 {
-    return game_.level_played < Riddle_Level;
+    return game_.Level_Played() < Riddle_Level;
 }
 
 bool Stall::Choosing_Allowed() const

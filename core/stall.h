@@ -27,10 +27,12 @@ std::int32_t Level_Points(int b_level);
 struct Game_Status {
     std::int32_t mode_base = 0; // mode offset: 0 warm-up, First_Play_Level play
     std::int32_t button = 0; // index 0 … 6 of the chosen level button
-    std::int32_t level_played = 0; // the level played: mode_base + button
     Game_State state = Game_State::Idle;
     std::int32_t list_size = -1; // puzzles in the level list; -1 before the first list
     bool random_order = false;     // the level's puzzles come in random order
+
+    // The level played, from the mode and the button.
+    std::int32_t Level_Played() const { return mode_base + button; }
 };
 
 // The scores.
@@ -58,15 +60,20 @@ public:
 
     // --- Start-up, in this order, each step on its own so that a bad data
     // file does not keep the others from loading ---
-    void Load_Catalogue();
-    void Load_Level_Descriptions();
+    // The catalogue and the level descriptions as read at start-up; the
+    // stall reads no file itself.
+    void Load_Catalogue(Catalogue catalogue);
+    void Load_Level_Descriptions(std::int32_t merchant_threshold);
     void Open(); // sound on, and the start-up cue
 
     // --- Mode, level, sound and the exit marker ---
     void Choose_Mode(Mode mode);   // tb_Warm_PlayClick
     void Choose_Level(int button); // Level_Click, button 0 … 6
     void Toggle_Sound();           // tb_SoundClick
-    void Logo_Clicked();           // tb_CloseClick: closes the game where the exit marker exists
+    void Logo_Clicked();           // tb_CloseClick: closes the game where closing is allowed
+    // The one rule of whether the game may be closed: while the teacher's
+    // exit marker is there.
+    bool Closing_Allowed() const { return host_.Exit_Marker_Present(); }
 
     // --- The game ---
     void Toggle_Start();        // tb_StartClick: start a game, or give up the one on
@@ -98,13 +105,13 @@ public:
     bool Game_On() const { return game_on_; }         // the start toggle is down
     bool Played_Before() const { return played_before_; }
     bool Scores_Shown() const { return scores_shown_; }
-    bool Sound_On() const { return sound_on_; }
+    // Cues sound once the stall is open, unless the player muted them.
+    bool Sound_On() const { return open_ && !muted_; }
     bool Sound_Muted() const { return muted_; }
     bool Merchant() const { return merchant_; }
     std::int32_t Merchant_Threshold() const { return merchant_threshold_; }
     const std::vector<Catalogue_Line>& Level_List() const { return level_list_; }
     int Selected_Line() const { return selected_; }
-    const Program_Folders& Folders() const { return folders_; }
 
     // --- What the rules allow now ---
     bool Start_Allowed() const;      // only merchants start the riddles; a game on can always stop
@@ -130,11 +137,10 @@ private:
     void Check_Price(int row);
     void Solve_Row(int row);
     void Show_Results();
-    bool Timed_Level() const { return Is_Timed_Level(game_.level_played); }
+    bool Timed_Level() const { return Is_Timed_Level(game_.Level_Played()); }
 
     Host& host_;
     Random_Generator& random_;
-    const Program_Folders folders_;
     const Construction_Settings settings_;
     Catalogue catalogue_;
 
@@ -154,8 +160,8 @@ private:
     bool game_on_ = false;
     bool played_before_ = false;
     bool scores_shown_ = false;         // the result panel is up: solved puzzles score
-    bool muted_ = false;
-    bool sound_on_ = false;
+    bool muted_ = false; // the sound button: the player's one sound switch
+    bool open_ = false;  // start-up done: no cue before it
     bool merchant_ = false;
     // No score passes it until the level file gives one.
     std::int32_t merchant_threshold_ = std::numeric_limits<std::int32_t>::max();

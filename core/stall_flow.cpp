@@ -37,13 +37,13 @@ void Stall::Toggle_Start()
     Build_Puzzle(Puzzle_Source::New_List);
     clock_held_ = false;
     Cue(Cue::Game_Started);
-    if (game_.level_played == Riddle_Level)
+    if (game_.Level_Played() == Riddle_Level)
         result_ = Result_Line::Riddle;
 }
 
 void Stall::Load_Level()
 {
-    level_list_ = catalogue_.Level_Lines(game_.level_played);
+    level_list_ = catalogue_.Level_Lines(game_.Level_Played());
     game_.list_size = static_cast<std::int32_t>(level_list_.size());
     game_.random_order = Timed_Level();
     // The generator moves on even for an empty list, as it always has.
@@ -55,7 +55,7 @@ const Catalogue_Line& Stall::Current_Line() const
 {
     if (selected_ < 0 || selected_ >= static_cast<int>(level_list_.size()))
         throw Kramikon_Error("W pliku " + catalogue_.path + " nie ma żadnej zagadki " +
-                             Player_Level_Name(game_.level_played) + ".");
+                             Player_Level_Name(game_.Level_Played()) + ".");
     return level_list_[static_cast<std::size_t>(selected_)];
 }
 
@@ -141,7 +141,7 @@ void Stall::Next_Puzzle()
 {
     const bool more = game_.random_order || selected_ < static_cast<int>(level_list_.size()) - 1;
     if (!more) {
-        if (game_.level_played == Riddle_Level) {
+        if (game_.Level_Played() == Riddle_Level) {
             result_ = Result_Line::Riddles_Done;
             game_.state = Game_State::Riddles_Done;
             return;
@@ -205,7 +205,6 @@ void Stall::Choose(Choice choice)
             game_.mode_base = First_Play_Level;
             scores_shown_ = true;
         }
-        game_.level_played = game_.mode_base + game_.button;
         game_.random_order = Timed_Level();
         Build_Puzzle(Puzzle_Source::New_List);
         break;

@@ -79,7 +79,7 @@ void Stall::Solve_Row(int n)
         Show_Results();
     }
     clock_held_ = true;
-    if (game_.level_played == Riddle_Level) {
+    if (game_.Level_Played() == Riddle_Level) {
         Cue(Cue::Riddle_Solved);
         result_ = Result_Line::Riddle_Solved;
         return;

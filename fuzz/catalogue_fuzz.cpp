@@ -3,6 +3,7 @@
 #include "core/dispatch.h"
 #include "core/random.h"
 #include "core/stall.h"
+#include "data/level_file.h"
 #include "fuzz/fuzz_game.h"
 
 #include <cstddef>
@@ -18,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Random_Generator random(7);
     Construction_Settings settings;
     settings.random_fruits = size % 2 == 1;
-    Stall stall(host, random, Folders_Of(program), settings);
-    Run_Reported(host, [&] { stall.Load_Catalogue(); });
-    Run_Reported(host, [&] { stall.Load_Level_Descriptions(); });
+    const Program_Folders folders = Folders_Of(program);
+    Stall stall(host, random, folders, settings);
+    Run_Reported(host, [&] { stall.Load_Catalogue(Read_Catalogue(folders.catalogue)); });
+    Run_Reported(host, [&] { stall.Load_Level_Descriptions(Read_Merchant_Threshold(folders.level_file)); });
     // Puzzles read the picture store: a few levels keep the runs fast.
     // A struct, not a structured binding: C++17 lets no lambda capture one.
     struct Level_Choice {

@@ -2,6 +2,7 @@
 
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
+#include "tests/support/scratch_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,35 +22,23 @@ const std::vector<unsigned char> Tiny_Png = {
     0x0c, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x38, 0xd0, 0xe0, 0x00, 0x00, 0x03, 0x84, 0x01, 0x81, 0x66,
     0x5e, 0xe1, 0x61, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
-class Scratch_Folder {
+// The scratch game installation: Base/ with the small picture store, Sound/
+// and Work/.
+class Scratch_Game {
 public:
-    Scratch_Folder()
+    Scratch_Game()
     {
-        std::string pattern = (fs::temp_directory_path() / "kramikon_fuzz_XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (mkdtemp(buffer.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = std::string(buffer.data()) + "/";
         for (const char* folder : {"Base", "Sound", "Work"})
-            fs::create_directory(path_ + folder);
+            fs::create_directory(folder_.Path() + folder);
         std::vector<Picture_To_Store> pictures;
         for (std::int32_t number : Fruit_Picture_Numbers)
             pictures.push_back({number, "owoc", Tiny_Png});
-        Write_Picture_Store(path_ + "Base/", pictures);
+        Write_Picture_Store(folder_.Path() + "Base/", pictures);
     }
-    ~Scratch_Folder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    Scratch_Folder(const Scratch_Folder&) = delete;
-    Scratch_Folder& operator=(const Scratch_Folder&) = delete;
-
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return folder_.Path(); }
 
 private:
-    std::string path_;
+    Scratch_Folder folder_{"kramikon_fuzz"};
 };
 
 std::string Field(int value)
@@ -67,7 +56,7 @@ void Null_Host::Load_Fruit(int fruit)
 
 const std::string& Scratch_Program_Folder()
 {
-    static const Scratch_Folder folder;
+    static const Scratch_Game folder;
     return folder.Path();
 }
 

@@ -12,7 +12,8 @@
 // load, as the game's does.
 class Null_Host : public Host {
 public:
-    void Play_Sound(const std::string&) override {}
+    void Play_Cue(Cue) override {}
+    bool Exit_Marker_Present() override { return false; }
     void Load_Fruit(int fruit) override;
     void Show_Error(const std::string&) override {}
     void Close_Window() override {}

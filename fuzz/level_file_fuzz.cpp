@@ -3,6 +3,7 @@
 #include "core/dispatch.h"
 #include "core/random.h"
 #include "core/stall.h"
+#include "data/level_file.h"
 #include "fuzz/fuzz_game.h"
 
 #include <cstddef>
@@ -16,9 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Write_File(program + "Base/B.eq", data, size);
     Null_Host host;
     Random_Generator random(7);
-    Stall stall(host, random, Folders_Of(program));
-    Run_Reported(host, [&] { stall.Load_Catalogue(); });
-    Run_Reported(host, [&] { stall.Load_Level_Descriptions(); });
+    const Program_Folders folders = Folders_Of(program);
+    Stall stall(host, random, folders);
+    Run_Reported(host, [&] { stall.Load_Catalogue(Read_Catalogue(folders.catalogue)); });
+    Run_Reported(host, [&] { stall.Load_Level_Descriptions(Read_Merchant_Threshold(folders.level_file)); });
     Run_Reported(host, [&] {
         stall.Choose_Mode(Mode::Play);
         stall.Choose_Level(3);

@@ -1,6 +1,6 @@
 #include "ui/key_map.h"
 
-#include "ui/key_edit.h"
+#include "ui/widgets/key_edit.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int Numeric_Pad_Zero = 96;
 constexpr int Keypad_Columns = 3;
 
 bool Is_Activation(const QKeyEvent& event)
@@ -91,12 +90,7 @@ int Digit_Of(const QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return -1;
-    const int code = Key_Edit::Key_Code(event);
-    if (code >= '0' && code <= '9')
-        return code - '0';
-    if (code >= Numeric_Pad_Zero && code <= Numeric_Pad_Zero + 9)
-        return code - Numeric_Pad_Zero;
-    return -1;
+    return Key_Edit::Digit_Of(event);
 }
 
 Key_Command Command_For_Key(const Key_Targets& targets, QWidget* focus, const QKeyEvent& event)

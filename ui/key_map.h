@@ -44,5 +44,6 @@ struct Key_Targets {
 Key_Command Command_For_Key(const Key_Targets& targets, QWidget* focus, const QKeyEvent& event);
 
 // The digit of a key of the main row (with or without Shift, in any layout)
-// or of the numeric pad; -1 for any other key or one held with Ctrl or Alt.
+// or of the numeric pad; -1 (Key_Edit::No_Digit) for any other key or one
+// held with Ctrl or Alt.
 int Digit_Of(const QKeyEvent& event);

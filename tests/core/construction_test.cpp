@@ -50,7 +50,7 @@ protected:
         folder.Write("Base/A.eq", line + "\n");
         if (!stall)
             Start();
-        Do([this] { stall->Load_Catalogue(); });
+        Do([this] { stall->Load_Catalogue(Read_Catalogue(folders.catalogue)); });
         Start_Game(Mode::Warm_Up, 0);
     }
 };
@@ -161,7 +161,7 @@ TEST_F(Construction, The_State_Follows_The_Level)
     for (Case c : {Case{Mode::Warm_Up, 0, Game_State::Untimed}, Case{Mode::Warm_Up, 6, Game_State::Untimed},
                    Case{Mode::Play, 0, Game_State::Timed}, Case{Mode::Play, 5, Game_State::Timed}}) {
         Start_Game(c.mode, c.button);
-        EXPECT_EQ(stall->Game().state, c.state) << stall->Game().level_played;
+        EXPECT_EQ(stall->Game().state, c.state) << stall->Game().Level_Played();
     }
     EXPECT_TRUE(host.errors.empty());
 }

@@ -1,5 +1,6 @@
 #include "tests/core/fake_host.h"
 
+#include "data/folders.h"
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
 
@@ -10,12 +11,7 @@ void Fake_Host::Load_Fruit(int fruit)
     loaded.push_back(fruit);
 }
 
-std::vector<int> Fake_Host::Cues() const
+bool Fake_Host::Exit_Marker_Present()
 {
-    std::vector<int> cues;
-    for (const std::string& path : sounds) {
-        std::size_t slash = path.find_last_of('/');
-        cues.push_back(std::stoi(path.substr(slash + 1)));
-    }
-    return cues;
+    return !work_folder.empty() && File_Exists(work_folder + "A.txt");
 }

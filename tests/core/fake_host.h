@@ -10,18 +10,21 @@
 // broken store fails as it does in the game.
 class Fake_Host : public Host {
 public:
-    void Play_Sound(const std::string& path) override { sounds.push_back(path); }
+    void Play_Cue(Cue cue) override { cues.push_back(static_cast<int>(cue)); }
+    // With a work folder, whether the exit marker is there; else never.
+    bool Exit_Marker_Present() override;
     void Load_Fruit(int fruit) override;
     void Show_Error(const std::string& message) override { errors.push_back(message); }
     void Close_Window() override { ++closes; }
     std::uint32_t Clock_Seed() override { return seed; }
 
-    // The cue numbers played, in order (5 for ".../Sound/5.wav").
-    std::vector<int> Cues() const;
+    // The cue numbers played, in order.
+    const std::vector<int>& Cues() const { return cues; }
 
     std::string picture_folder;
+    std::string work_folder;
     std::uint32_t seed = 12345;
-    std::vector<std::string> sounds;
+    std::vector<int> cues;
     std::vector<std::string> errors;
     std::vector<int> loaded; // every fruit asked for, in order
     int closes = 0;

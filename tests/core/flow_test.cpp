@@ -173,7 +173,7 @@ TEST_F(Flow, The_Riddle_Level_Opens_To_Merchants_Only_And_Ends_With_Its_Closing_
     Solve_Puzzle();
     ASSERT_TRUE(stall->Merchant());
     Start_Game(Mode::Play, 6);
-    EXPECT_EQ(stall->Game().level_played, 13);
+    EXPECT_EQ(stall->Game().Level_Played(), 13);
     EXPECT_EQ(stall->Result(), Result_Line::Riddle);
     EXPECT_EQ(stall->Game().state, Game_State::Untimed);
     Solve_Puzzle();
@@ -209,11 +209,11 @@ TEST_F(Flow, Mode_And_Level_Stay_As_They_Were_While_A_Game_Is_On)
         Do([this] { stall->Choose_Mode(stall->Chosen_Mode() == Mode::Play ? Mode::Warm_Up : Mode::Play); });
         for (int button = 0; button < Level_Buttons; ++button)
             Do([this, button] { stall->Choose_Level(button); });
-        EXPECT_EQ(stall->Game().level_played, before.level_played);
+        EXPECT_EQ(stall->Game().Level_Played(), before.Level_Played());
         EXPECT_EQ(stall->Game().button, before.button);
         EXPECT_EQ(stall->Game().mode_base, before.mode_base);
         EXPECT_EQ(stall->Game().state, before.state);
-        EXPECT_EQ(stall->Scores_Shown(), Is_Timed_Level(before.level_played));
+        EXPECT_EQ(stall->Scores_Shown(), Is_Timed_Level(before.Level_Played()));
         EXPECT_EQ(stall->Progress(), progress);
         EXPECT_EQ(stall->Shop().current, points);
         Tick();
@@ -234,12 +234,12 @@ TEST_F(Flow, Mode_And_Level_Stay_As_They_Were_While_A_Game_Is_On)
     Start_Game(Mode::Play, 6);
     {
         SCOPED_TRACE("a riddle");
-        ASSERT_EQ(stall->Game().level_played, Riddle_Level);
+        ASSERT_EQ(stall->Game().Level_Played(), Riddle_Level);
         try_to_choose();
     }
     Do([this] { stall->Toggle_Start(); });
     Do([this] { stall->Choose_Level(1); });
-    EXPECT_EQ(stall->Game().level_played, First_Play_Level + 1) << "idle again, the level buttons answer";
+    EXPECT_EQ(stall->Game().Level_Played(), First_Play_Level + 1) << "idle again, the level buttons answer";
 }
 
 TEST_F(Flow, Message_Panel_Choices)
@@ -252,7 +252,7 @@ TEST_F(Flow, Message_Panel_Choices)
 
     // The next level after the last warm-up level is the first play level.
     Do([this] { stall->Choose(Choice::Next_Level); });
-    EXPECT_EQ(stall->Game().level_played, 7);
+    EXPECT_EQ(stall->Game().Level_Played(), 7);
     EXPECT_EQ(stall->Chosen_Mode(), Mode::Play);
     EXPECT_EQ(stall->Game().button, 0);
     EXPECT_TRUE(stall->Scores_Shown());
@@ -267,7 +267,7 @@ TEST_F(Flow, Message_Panel_Choices)
     Tick(1801);
     ASSERT_EQ(stall->Message_Shown(), Message::Time_Over);
     Do([this] { stall->Choose(Choice::Same_Level); });
-    EXPECT_EQ(stall->Game().level_played, 7);
+    EXPECT_EQ(stall->Game().Level_Played(), 7);
     EXPECT_EQ(stall->Game().state, Game_State::Timed);
 
     Tick(1801);
@@ -290,7 +290,7 @@ TEST_F(Flow, From_Level_12_The_Riddle_Level_Opens_Without_Merchant_Status_And_Ca
     Tick(1801);
     ASSERT_EQ(stall->Message_Shown(), Message::Time_Over);
     Do([this] { stall->Choose(Choice::Next_Level); });
-    EXPECT_EQ(stall->Game().level_played, 13);
+    EXPECT_EQ(stall->Game().Level_Played(), 13);
     EXPECT_EQ(stall->Game().state, Game_State::Untimed);
     EXPECT_TRUE(stall->Scores_Shown());
     EXPECT_FALSE(stall->Merchant());
@@ -313,7 +313,7 @@ TEST_F(Flow, From_Level_12_The_Riddle_Level_Opens_Without_Merchant_Status_And_Ca
     EXPECT_FALSE(stall->Start_Allowed());
     EXPECT_TRUE(stall->Choosing_Allowed());
     Do([this] { stall->Choose_Level(2); });
-    EXPECT_EQ(stall->Game().level_played, 9);
+    EXPECT_EQ(stall->Game().Level_Played(), 9);
     Do([this] { stall->Toggle_Start(); });
     EXPECT_EQ(stall->Game().state, Game_State::Timed);
     EXPECT_FALSE(stall->Choosing_Allowed());

@@ -12,7 +12,7 @@ protected:
         Start();
         Start_Game(Mode::Warm_Up, 0);
         ASSERT_EQ(stall->Game().state, Game_State::Untimed);
-        host.sounds.clear();
+        host.cues.clear();
     }
 };
 

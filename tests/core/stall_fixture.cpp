@@ -1,6 +1,8 @@
 #include "tests/core/stall_fixture.h"
 
+#include "data/catalogue_file.h"
 #include "data/folders.h"
+#include "data/level_file.h"
 
 Stall_Test::Stall_Test()
 {
@@ -8,13 +10,14 @@ Stall_Test::Stall_Test()
     folder.Write("Base/B.eq", "   20\nRozgrzewka 1\n");
     folder.Write_Pictures();
     host.picture_folder = folder.Path() + "Base/";
+    host.work_folder = folders.base_w;
 }
 
 void Stall_Test::Start()
 {
     stall = std::make_unique<Stall>(host, random, folders, settings);
-    Do([this] { stall->Load_Catalogue(); });
-    Do([this] { stall->Load_Level_Descriptions(); });
+    Do([this] { stall->Load_Catalogue(Read_Catalogue(folders.catalogue)); });
+    Do([this] { stall->Load_Level_Descriptions(Read_Merchant_Threshold(folders.level_file)); });
     Do([this] { stall->Open(); });
 }
 

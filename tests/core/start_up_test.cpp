@@ -14,7 +14,7 @@ TEST_F(Start_Up, Opens_Idle_On_Warm_Up_Level_1_With_The_Start_Cue)
     Start();
     EXPECT_TRUE(host.errors.empty());
     EXPECT_EQ(stall->Game().state, Game_State::Idle);
-    EXPECT_EQ(stall->Game().level_played, 0);
+    EXPECT_EQ(stall->Game().Level_Played(), 0);
     EXPECT_EQ(stall->Game().list_size, -1);
     EXPECT_EQ(stall->Chosen_Mode(), Mode::Warm_Up);
     EXPECT_FALSE(stall->Game_On());
@@ -23,7 +23,6 @@ TEST_F(Start_Up, Opens_Idle_On_Warm_Up_Level_1_With_The_Start_Cue)
     EXPECT_EQ(stall->Merchant_Threshold(), 20);
     EXPECT_TRUE(stall->Sound_On());
     EXPECT_EQ(host.Cues(), std::vector<int>{0});
-    EXPECT_EQ(host.sounds[0], folder.Path() + "Sound/0.wav");
 }
 
 TEST_F(Start_Up, Each_Bad_Data_File_Gets_Its_Own_Error_And_The_Rest_Of_Start_Up_Runs)
@@ -115,16 +114,6 @@ TEST_F(Start_Up, Plays_The_Puzzle_Files_The_Folders_Name_And_Reports_Them_By_Tha
     EXPECT_NE(host.errors[1].find(folder.Path() + "Work/class_B.eq"), std::string::npos) << host.errors[1];
 }
 
-TEST_F(Start_Up, Without_A_Sound_Folder_No_Cue_Plays)
-{
-    folder.Remove("Sound");
-    Start();
-    EXPECT_TRUE(stall->Sound_On());
-    Do([this] { stall->Choose_Mode(Mode::Play); });
-    Start_Game(Mode::Play, 0);
-    EXPECT_TRUE(host.sounds.empty());
-}
-
 TEST_F(Start_Up, Mode_And_Level_Choose_The_Level_And_Whether_It_Scores)
 {
     Start();
@@ -146,7 +135,7 @@ TEST_F(Start_Up, Mode_And_Level_Choose_The_Level_And_Whether_It_Scores)
             Do([&] { stall->Choose_Mode(*step.mode); });
         else
             Do([&] { stall->Choose_Level(step.button); });
-        EXPECT_EQ(stall->Game().level_played, step.s_level);
+        EXPECT_EQ(stall->Game().Level_Played(), step.s_level);
         EXPECT_EQ(stall->Scores_Shown(), step.scores);
         EXPECT_EQ(stall->Game().state, Game_State::Idle);
     }

@@ -2,6 +2,7 @@
 
 #include "data/catalogue_file.h"
 #include "data/error.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,7 @@ const std::string List_Separator = ":";
 // written per case.
 class Class_Set : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root_ = fs::temp_directory_path() /
-                ("kramikon_class_set_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "game" / "Base");
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    Class_Set() { fs::create_directories(root_ / "game" / "Base"); }
 
     std::string At(const std::string& relative) const { return (root_ / relative).generic_string(); }
     void Write(const std::string& relative) const
@@ -46,7 +40,8 @@ protected:
         return {At("home"), At("user"), At("school1") + List_Separator + At("school2")};
     }
 
-    fs::path root_;
+    Scratch_Folder scratch{"kramikon_class_set"};
+    const fs::path root_ = scratch.Root();
 };
 
 TEST_F(Class_Set, The_First_Folder_With_A_Catalogue_Is_The_Set)

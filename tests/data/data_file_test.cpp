@@ -15,20 +15,8 @@ namespace {
 // A fresh folder of its own for each test, removed afterwards.
 class Data_File_Problems : public ::testing::Test {
 protected:
-    Data_File_Problems()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kramikon_data_file_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        folder = pattern + "/";
-    }
-    ~Data_File_Problems() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    std::string folder;
+    Scratch_Folder scratch{"kramikon_data_file"};
+    const std::string folder = scratch.Path();
 };
 
 std::string Open_Failure(const std::string& path, const std::string& failure = {})

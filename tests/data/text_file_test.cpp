@@ -59,20 +59,8 @@ TEST(Text_File, Missing_File_Is_An_Error_Naming_It)
 // A fresh folder of its own for each test, removed afterwards.
 class Text_File_Folder : public ::testing::Test {
 protected:
-    Text_File_Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kramikon_text_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        folder = pattern + "/";
-    }
-    ~Text_File_Folder() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    std::string folder;
+    Scratch_Folder scratch{"kramikon_text"};
+    const std::string folder = scratch.Path();
 };
 
 std::string Load_Failure(const std::string& path)

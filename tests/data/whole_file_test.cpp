@@ -1,6 +1,7 @@
 #include "data/whole_file.h"
 
 #include "data/error.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,6 @@ namespace {
 
 class Whole_File : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  ("kramikon_whole_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
     static std::string Read(const std::string& path)
     {
@@ -53,7 +45,8 @@ protected:
         return {};
     }
 
-    fs::path folder_;
+    Scratch_Folder scratch{"kramikon_whole"};
+    const fs::path folder_ = scratch.Root();
 };
 
 TEST_F(Whole_File, Replaces_The_Old_File_And_Leaves_Nothing_Else)

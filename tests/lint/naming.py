@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-ROOMS = ("app", "core", "data", "puzzle_set", "teacher", "tools", "ui", "words")
+ROOMS = ("app", "core", "data", "puzzle_set", "sound", "teacher", "tools", "ui", "words")
 # Type and field names of the original design that the project renamed; a
 # widget's object name is a string and is not matched here.
 ORIGINALS = re.compile(r"\b(T_Form|R_Game|R_Shop|R_PriceList|T_Ue|BKupiec|IKupiec|B_Sound|F_Count|"

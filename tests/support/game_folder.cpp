@@ -2,43 +2,17 @@
 
 #include "data/fruit_pictures.h"
 #include "data/picture_store.h"
-#include "tests/support/scratch_folder.h"
 #include "tests/support/test_png.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 Game_Folder::Game_Folder()
 {
-    std::string pattern = (fs::temp_directory_path() / "kramikon_XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary folder");
-    path_ = std::string(buffer.data()) + "/";
     for (const char* folder : {"Base", "Sound", "Work"})
-        fs::create_directory(path_ + folder);
-}
-
-Game_Folder::~Game_Folder()
-{
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-void Game_Folder::Write(const std::string& relative, const std::string& content) const
-{
-    std::ofstream(path_ + relative, std::ios::binary) << content;
-}
-
-void Game_Folder::Remove(const std::string& relative) const
-{
-    fs::remove_all(path_ + relative);
+        fs::create_directory(Path() + folder);
 }
 
 std::uint32_t Fruit_Colour(int k)
@@ -55,7 +29,7 @@ void Game_Folder::Write_Pictures(int missing) const
         pictures.push_back({Fruit_Picture_Numbers[static_cast<std::size_t>(k)], "owoc " + std::to_string(k),
                             Encode_Rgb_Png(Flat_Bitmap(8, 8, Fruit_Colour(k)))});
     }
-    Write_Picture_Store(path_ + "Base/", pictures);
+    Write_Picture_Store(Path() + "Base/", pictures);
 }
 
 std::string Small_Catalogue()

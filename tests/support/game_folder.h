@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/catalogue_line.h"
+#include "tests/support/scratch_folder.h"
 
 #include <cstdint>
 #include <string>
@@ -10,20 +11,17 @@
 class Game_Folder {
 public:
     Game_Folder();
-    ~Game_Folder();
-    Game_Folder(const Game_Folder&) = delete;
-    Game_Folder& operator=(const Game_Folder&) = delete;
 
     // The program folder, ending in a separator.
-    const std::string& Path() const { return path_; }
-    void Write(const std::string& relative, const std::string& content) const;
-    void Remove(const std::string& relative) const;
+    const std::string& Path() const { return folder_.Path(); }
+    void Write(const std::string& relative, const std::string& content) const { folder_.Write(relative, content); }
+    void Remove(const std::string& relative) const { folder_.Remove(relative); }
     // The picture store with the twelve fruits, each a flat colour of its own
     // (Fruit_Colour), or without the fruit `missing` (-1: none missing).
     void Write_Pictures(int missing = -1) const;
 
 private:
-    std::string path_;
+    Scratch_Folder folder_;
 };
 
 // The colour of fruit k (0 … 11) in the fixture picture store.

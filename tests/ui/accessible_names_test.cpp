@@ -2,12 +2,12 @@
 // name, the baskets and prices as lines of text.
 #include "tests/ui/window_fixture.h"
 #include "words/fruit_names.h"
-#include "ui/fruit_tile.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/picture.h"
+#include "ui/widgets/fruit_tile.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/picture.h"
 #include "words/texts.h"
-#include "ui/time_bar.h"
+#include "ui/widgets/time_bar.h"
 
 #include <QAccessible>
 

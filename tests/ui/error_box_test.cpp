@@ -3,10 +3,10 @@
 #include "core/stall.h"
 #include "data/folders.h"
 #include "tests/support/game_folder.h"
-#include "ui/form.h"
-#include "ui/game_buttons.h"
-#include "ui/qt_host.h"
-#include "ui/start_up.h"
+#include "ui/game_window.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/platform/qt_host.h"
+#include "ui/start/start_up.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,7 +30,7 @@ protected:
         folder.Write_Pictures();
         // No cues: the real host would try to play the fixture's files.
         folder.Remove("Sound");
-        Open_Stall(stall, host);
+        Open_Stall(stall, host, Folders_Of(folder.Path()));
         host.Attach(&window);
         window.Show_Game_Panel();
         window.show();
@@ -58,7 +58,7 @@ protected:
     }
 
     Game_Folder folder;
-    Qt_Host host{folder.Path() + "Base/"};
+    Qt_Host host{Folders_Of(folder.Path())};
     Random_Generator random{7};
     Stall stall{host, random, Folders_Of(folder.Path())};
     Game_Window window{stall, host, host.Fruit_Pictures()};

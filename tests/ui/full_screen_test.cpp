@@ -1,11 +1,11 @@
 // The board scaled to a full screen, and the school lab's kiosk.
 #include "tests/ui/window_fixture.h"
 #include "tests/ui/find_widget.h"
-#include "ui/fruit_tile.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/kiosk_guard.h"
-#include "ui/panel.h"
+#include "ui/platform/kiosk_guard.h"
+#include "ui/widgets/fruit_tile.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/panel.h"
 
 #include <QCloseEvent>
 
@@ -19,7 +19,8 @@ protected:
         folder.Write("Base/B.eq", "   20\n");
         folder.Write_Pictures();
         host.picture_folder = folder.Path() + "Base/";
-        Open_Stall(stall, host);
+        host.work_folder = folder.Path() + "Work/";
+        Open_Stall(stall, host, Folders_Of(folder.Path()));
     }
 
     // The window in `mode`, its game panel up and its help page closed.

@@ -1,10 +1,10 @@
 // Keys keep the game's rules as the mouse does: a game on keeps its mode and
 // level, and keys go only where the child sees.
 #include "tests/ui/window_fixture.h"
-#include "ui/focus_ring.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/panel.h"
+#include "ui/widgets/focus_ring.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/panel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,7 +33,7 @@ protected:
             window->t_GameTimer();
         ASSERT_EQ(stall.Message_Shown(), Message::Time_Over);
         window->Control_Game(Choice::Next_Level);
-        ASSERT_EQ(stall.Game().level_played, Riddle_Level);
+        ASSERT_EQ(stall.Game().Level_Played(), Riddle_Level);
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(Key_Rules, During_A_Game_No_Key_Changes_The_Mode_Or_Level)
             EXPECT_TRUE(read->actionInterface()->actionNames().isEmpty());
             EXPECT_NE(choice->Current_Look(), Game_Button::Look::Disabled) << "the mouse player sees no change";
         }
-        EXPECT_EQ(stall.Game().level_played, before.level_played);
+        EXPECT_EQ(stall.Game().Level_Played(), before.Level_Played());
         EXPECT_EQ(stall.Game().button, before.button);
         EXPECT_EQ(stall.Chosen_Mode(), Mode::Play);
         EXPECT_TRUE(stall.Game_On());

@@ -1,10 +1,10 @@
 // The whole game from the keyboard: keys go where the focus is, as a real
 // keyboard's do.
 #include "tests/ui/window_fixture.h"
-#include "ui/focus_ring.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/panel.h"
+#include "ui/widgets/focus_ring.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/panel.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 // A child's game through the real widgets: clicks on price rows, keypad
 // buttons and keys, the result line, with the real clock running.
 #include "tests/ui/window_fixture.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/key_edit.h"
-#include "ui/panel.h"
-#include "ui/splash.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/key_edit.h"
+#include "ui/widgets/panel.h"
+#include "ui/start/splash.h"
 
 #include <QKeyEvent>
 
@@ -91,19 +91,19 @@ TEST_F(Play_Test, The_Hover_Guard_Hears_The_Real_Pointer)
     QTest::mouseMove(level, QPoint(22, 22));
     EXPECT_FALSE(level->isEnabled());
     QTest::mouseClick(level, Qt::LeftButton);
-    EXPECT_EQ(stall.Game().level_played, 0);
+    EXPECT_EQ(stall.Game().Level_Played(), 0);
 
     // Away from the pointer it looks as before, and still waits for the game
     // to end; then it answers again.
     QTest::mouseMove(Widget("l_Prices"), QPoint(10, 10));
     EXPECT_EQ(window->Level_Button(3).Current_Look(), Game_Button::Look::Up);
     QTest::mouseClick(level, Qt::LeftButton);
-    EXPECT_EQ(stall.Game().level_played, 0);
+    EXPECT_EQ(stall.Game().Level_Played(), 0);
     EXPECT_FALSE(window->Level_Button(3).isChecked());
     Click("tb_Start");
     EXPECT_TRUE(level->isEnabled());
     QTest::mouseClick(level, Qt::LeftButton);
-    EXPECT_EQ(stall.Game().level_played, 3);
+    EXPECT_EQ(stall.Game().Level_Played(), 3);
 }
 
 TEST(Splash, The_Game_Panel_Appears_Exactly_When_The_Splash_Closes)

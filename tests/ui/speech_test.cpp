@@ -1,10 +1,10 @@
 // What a screen reader is given to say when something happens: the verdict
 // on a price, a solved puzzle, the rules page, and why the riddles wait.
 #include "tests/ui/window_fixture.h"
-#include "ui/announcer.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/panel.h"
+#include "ui/a11y/announcer.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/panel.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/start_up.h"
+#include "ui/start/start_up.h"
 
 #include <gtest/gtest.h>
 

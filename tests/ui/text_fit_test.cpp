@@ -1,9 +1,9 @@
 #include "tests/ui/window_fixture.h"
 
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/look.h"
-#include "ui/panel.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/look.h"
+#include "ui/widgets/panel.h"
 #include "words/fruit_names.h"
 #include "words/texts.h"
 

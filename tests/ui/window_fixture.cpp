@@ -14,7 +14,8 @@ Window_Fixture::Window_Fixture()
     folder.Write("Base/B.eq", "   20\n");
     folder.Write_Pictures();
     host.picture_folder = folder.Path() + "Base/";
-    Open_Stall(stall, host);
+    host.work_folder = folder.Path() + "Work/";
+    Open_Stall(stall, host, Folders_Of(folder.Path()));
     owned_window = std::make_unique<Game_Window>(stall, host, host.pictures);
     window = owned_window.get();
     window->show();

@@ -6,11 +6,11 @@
 #include "tests/core/fake_host.h"
 #include "tests/support/game_folder.h"
 #include "tests/ui/find_widget.h"
-#include "ui/form.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/picture_cache.h"
-#include "ui/start_up.h"
+#include "ui/game_window.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/picture_cache.h"
+#include "ui/start/start_up.h"
 
 #include <QTest>
 

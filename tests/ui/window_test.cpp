@@ -1,9 +1,9 @@
 #include "tests/ui/window_fixture.h"
 
-#include "ui/fruit_tile.h"
-#include "ui/game_buttons.h"
-#include "ui/game_label.h"
-#include "ui/picture.h"
+#include "ui/widgets/fruit_tile.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
+#include "ui/widgets/picture.h"
 #include "words/fruit_names.h"
 #include "words/texts.h"
 
@@ -113,7 +113,7 @@ TEST_F(Window_Test, Mode_And_Level_Buttons_Show_The_Choice_And_The_Result_Panel_
     EXPECT_EQ(host.Cues(), (std::vector<int>{0, 3}));
 
     Click("tb_Level_4");
-    EXPECT_EQ(stall.Game().level_played, 11);
+    EXPECT_EQ(stall.Game().Level_Played(), 11);
     // A level button stays down when clicked again; only one is down.
     Click("tb_Level_4");
     for (int k = 0; k < 7; ++k)
@@ -372,7 +372,8 @@ TEST(Merchant_Window, The_Dark_Bars_Turn_Purple_For_A_Merchant)
     host.picture_folder = folder.Path() + "Base/";
     Random_Generator random(1);
     Stall stall(host, random, Folders_Of(folder.Path()));
-    Open_Stall(stall, host);
+    host.work_folder = folder.Path() + "Work/";
+    Open_Stall(stall, host, Folders_Of(folder.Path()));
     Game_Window window(stall, host, host.pictures);
     window.Show_Game_Panel();
     window.Dispatch([&] {

@@ -1,0 +1,68 @@
+#include "ui/start/start_up.h"
+
+#include "core/dispatch.h"
+#include "core/stall.h"
+#include "data/catalogue_file.h"
+#include "data/level_file.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+constexpr int Program_Width = 800;
+constexpr int Program_Height = 600;
+constexpr int Design_Ppi = 96;
+
+} // namespace
+
+Refusal Resolution_Message(int ppi)
+{
+    return {QStringLiteral("Rozdzielczość monitora w ppi"),
+            QStringLiteral("Rozdzielczość monitora jest ustawiona niestandardowo na %1 ppi - program nie może być "
+                           "uruchomiony")
+                .arg(ppi)};
+}
+
+Refusal Screen_Size_Message(int width, int height, int program_width, int program_height)
+{
+    return {QStringLiteral("Własności MONITORA"),
+            QStringLiteral("Wielkość monitora wynosi %1 x%2. Wielkość programu to %3 x %4. Program nie mieści się na "
+                           "ekranie monitora i nie zostanie uruchomiony.")
+                .arg(width)
+                .arg(height)
+                .arg(program_width)
+                .arg(program_height)};
+}
+
+std::optional<Refusal> Screen_Refusal(const Screen_Metrics& screen)
+{
+    if (screen.pixels_per_inch != Design_Ppi)
+        return Resolution_Message(screen.pixels_per_inch);
+    if (screen.width < Program_Width || screen.height < Program_Height)
+        return Screen_Size_Message(screen.width, screen.height, Program_Width, Program_Height);
+    return std::nullopt;
+}
+
+Screen_Metrics Primary_Screen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const QRect size = screen->geometry();
+    return {size.width(), size.height(), qRound(screen->logicalDotsPerInchY())};
+}
+
+void Show_Refusal(const Refusal& refusal)
+{
+    QMessageBox box(QMessageBox::NoIcon, refusal.caption, refusal.text, QMessageBox::Ok);
+    box.exec();
+}
+
+void Open_Stall(Stall& stall, Host& host, const Program_Folders& folders)
+{
+    Run_Reported(host, [&] { stall.Load_Catalogue(Read_Catalogue(folders.catalogue)); });
+    Run_Reported(host, [&] { stall.Load_Level_Descriptions(Read_Merchant_Threshold(folders.level_file)); });
+    Run_Reported(host, [&] { stall.Open(); });
+}
