@@ -12,12 +12,13 @@ The style, with whole-name patterns:
   types, functions, methods, enum values, constants   Words_Like_This
   locals, parameters, struct fields, namespaces         words_like_this
   a class's private and protected fields                words_like_this_
+  (a test fixture's protected fields, which its tests share, either)
 The player's handlers keep the game's own names, one by one in HANDLERS.
 
 clang-tidy's readability-identifier-naming cannot say this: its
 Camel_Snake_Case pattern is open at the end, so "LevelPoints" passes. The
-declarations are read with libclang instead, each file parsed once, Qt's
-and GoogleTest's headers from a precompiled header per set of flags."""
+declarations are read with libclang instead, each file parsed once, the
+library headers from a precompiled header per set of flags."""
 import concurrent.futures
 import hashlib
 import json
@@ -86,18 +87,31 @@ def kept_flags(command):
     return kept
 
 
-def pch_header(command):
-    found = re.search(r"-include (\S*cmake_pch\S*\.hxx)", command)
-    return found.group(1) if found else None
+def system_includes(path):
+    """The library headers a file includes outside any #if, in order."""
+    found, depth = [], 0
+    for line in pathlib.Path(path).read_text(encoding="utf-8", errors="replace").splitlines():
+        line = line.strip()
+        if line.startswith(("#if", "#ifdef", "#ifndef")):
+            depth += 1
+        elif line.startswith("#endif"):
+            depth -= 1
+        elif depth == 0 and line.startswith("#include <"):
+            found.append(line)
+    return found
 
 
-def make_pch(header, flags, folder):
-    key = hashlib.sha1((header + " ".join(flags)).encode()).hexdigest()[:12]
-    output = os.path.join(folder, key + ".pch")
+def make_pch(job):
+    """Parsed once per set of flags: the library headers every file of
+    that set includes (Qt's and GoogleTest's take most of a file's time)."""
+    flags, includes, folder = job
+    key = hashlib.sha1(" ".join(flags + includes).encode()).hexdigest()[:12]
+    header = os.path.join(folder, key + ".h")
+    pathlib.Path(header).write_text("\n".join(includes) + "\n")
     unit = cindex.Index.create().parse(header, args=["-x", "c++-header"] + flags)
-    errors = [str(d) for d in unit.diagnostics if d.severity >= cindex.Diagnostic.Error]
-    if errors:
-        raise SystemExit(f"precompiled header {header}: {errors[0]}")
+    if any(d.severity >= cindex.Diagnostic.Error for d in unit.diagnostics):
+        return None
+    output = header + ".pch"
     unit.save(output)
     return output
 
@@ -175,16 +189,18 @@ class Reader:
             self.report(cursor, "function")
 
     def judge_field(self, cursor):
-        access = cursor.access_specifier
-        hidden = access == cindex.AccessSpecifier.PRIVATE or (
-            access == cindex.AccessSpecifier.PROTECTED and not self.in_tests(cursor))
-        pattern = PRIVATE if hidden else LOWER
-        if not pattern.match(cursor.spelling):
+        access, name = cursor.access_specifier, cursor.spelling
+        if access == cindex.AccessSpecifier.PROTECTED and self.in_tests(cursor):
+            if not (LOWER.match(name) or PRIVATE.match(name)):
+                self.report(cursor, "fixture field")
+            return
+        hidden = access != cindex.AccessSpecifier.PUBLIC
+        if not (PRIVATE if hidden else LOWER).match(name):
             self.report(cursor, "private field" if hidden else "field")
 
     def in_tests(self, cursor):
-        """A test fixture's protected fields are what its tests share, so
-        they are written as a struct's fields."""
+        """A test fixture's protected fields are what its tests share: they
+        may be written as a struct's fields or as a class's."""
         return cursor.location.file.name[len(self.source):].startswith("tests/")
 
     def judge_variable(self, cursor, in_body):
@@ -232,8 +248,11 @@ def original_names(source, files):
 
 
 def jobs_for(build, source, only, folder):
+    """Every file is read with the union of all files' flags, so that one
+    precompiled header serves them all: another target's include folders
+    and Qt module macros change what a file may see, not what it declares."""
     commands = json.loads((build / "compile_commands.json").read_text())
-    jobs, pchs = [], {}
+    files, flags, includes = [], [], []
     for entry in commands:
         path = pathlib.Path(entry["file"])
         try:
@@ -242,16 +261,17 @@ def jobs_for(build, source, only, folder):
             continue
         if relative.parts[0] not in ROOMS or (only and path not in only):
             continue
-        flags = kept_flags(entry["command"])
-        header = pch_header(entry["command"])
-        pch = None
-        if header:
-            key = (header, tuple(flags))
-            if key not in pchs:
-                pchs[key] = make_pch(header, flags, folder)
-            pch = pchs[key]
-        jobs.append((str(path), flags, pch, source))
-    return jobs
+        files.append(str(path))
+        words = kept_flags(entry["command"])
+        pairs = [words[i:i + 2] if words[i] in ("-isystem", "-I", "-D", "-U") else [words[i]]
+                 for i in range(len(words)) if i == 0 or words[i - 1] not in ("-isystem", "-I", "-D", "-U")]
+        for pair in pairs:
+            if pair not in flags:
+                flags.append(pair)
+        includes += [line for line in system_includes(path) if line not in includes]
+    flags = [word for pair in flags for word in pair]
+    pch = make_pch((flags, includes, folder)) if files else None
+    return [(file, flags, pch, source) for file in files]
 
 
 def main():
@@ -260,14 +280,14 @@ def main():
     sources = sorted(p for room in ROOMS for p in (source / room).rglob("*")
                      if p.suffix in (".cpp", ".h") and (not only or p in only))
     failures = original_names(source, [p for p in sources if p.parts[len(source.parts)] != "tests"])
-    with tempfile.TemporaryDirectory() as folder:
+    with tempfile.TemporaryDirectory() as folder, \
+            concurrent.futures.ProcessPoolExecutor(os.cpu_count() or 2) as pool:
         jobs = jobs_for(build, source, only, folder)
         if not jobs:
             print(f"no sources of the programs in {build}/compile_commands.json")
             return 1
-        with concurrent.futures.ProcessPoolExecutor(os.cpu_count() or 2) as pool:
-            for found in pool.map(read_file, jobs, chunksize=2):
-                failures += found
+        for found in pool.map(read_file, jobs, chunksize=2):
+            failures += found
     for failure in sorted(set(failures)):
         print(failure)
     if failures:
