@@ -74,13 +74,13 @@ public:
     Cue_Files()
     {
         std::filesystem::create_directories(folder_);
-        Write_Cue_Of_Empty_Chunks(Path(Empty_16_MiB), 16 << 20);
-        Write_Cue_Of_Empty_Chunks(Path(Empty_1_MiB), 1 << 20);
+        Write_Cue_Of_Empty_Chunks(Path(Empty_16_Mebibytes), 16 << 20);
+        Write_Cue_Of_Empty_Chunks(Path(Empty_1_Mebibyte), 1 << 20);
     }
     ~Cue_Files() { std::filesystem::remove_all(folder_); }
 
-    static constexpr const char* Empty_16_MiB = "16_mib_empty_chunks.wav";
-    static constexpr const char* Empty_1_MiB = "1_mib_empty_chunks.wav";
+    static constexpr const char* Empty_16_Mebibytes = "16_mib_empty_chunks.wav";
+    static constexpr const char* Empty_1_Mebibyte = "1_mib_empty_chunks.wav";
 
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
@@ -118,11 +118,11 @@ void Read_Cue(benchmark::State& state, const std::string& path)
 }
 
 void Largest_Shipped(benchmark::State& state) { Read_Cue(state, Largest_Shipped_Cue()); }
-void Empty_Chunks_16_MiB(benchmark::State& state) { Read_Cue(state, Files().Path(Cue_Files::Empty_16_MiB)); }
-void Empty_Chunks_1_MiB(benchmark::State& state) { Read_Cue(state, Files().Path(Cue_Files::Empty_1_MiB)); }
+void Empty_Chunks_16_Mebibytes(benchmark::State& state) { Read_Cue(state, Files().Path(Cue_Files::Empty_16_Mebibytes)); }
+void Empty_Chunks_1_Mebibyte(benchmark::State& state) { Read_Cue(state, Files().Path(Cue_Files::Empty_1_Mebibyte)); }
 
 BENCHMARK(Largest_Shipped)->Unit(benchmark::kMillisecond);
-BENCHMARK(Empty_Chunks_16_MiB)->Unit(benchmark::kMillisecond);
-BENCHMARK(Empty_Chunks_1_MiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(Empty_Chunks_16_Mebibytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(Empty_Chunks_1_Mebibyte)->Unit(benchmark::kMillisecond);
 
 } // namespace

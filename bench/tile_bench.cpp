@@ -24,7 +24,7 @@ const std::string Store = std::string(KRAMIKON_GAME_DIR) + "Base/";
 constexpr std::int32_t Apple = Fruit_Picture_Numbers[7];
 
 // Every basket full: 3 + 3 + 2, 2 + 3 + 3, 3 + 2 + 3 pieces.
-const char* Full_Puzzle = "    0    3    0    3    3    2    2    3    3    3    2    3";
+const char* const Full_Puzzle = "    0    3    0    3    3    2    2    3    3    3    2    3";
 
 // A game folder whose catalogue is the full puzzle alone, on the shipped pictures.
 std::string Full_Puzzle_Folder()

@@ -10,15 +10,15 @@
 namespace {
 
 // Points for one solved timed puzzle, by level button.
-const std::array<std::int32_t, 6> LevelPoints = {1, 2, 4, 8, 16, 32};
+const std::array<std::int32_t, 6> Points_Per_Level = {1, 2, 4, 8, 16, 32};
 
 } // namespace
 
 std::int32_t Level_Points(int b_level)
 {
-    if (b_level < 0 || b_level >= static_cast<int>(LevelPoints.size()))
+    if (b_level < 0 || b_level >= static_cast<int>(Points_Per_Level.size()))
         return 0;
-    return LevelPoints[static_cast<std::size_t>(b_level)];
+    return Points_Per_Level[static_cast<std::size_t>(b_level)];
 }
 
 Stall::Stall(Host& host, Random_Generator& random, Program_Folders folders, Construction_Settings settings)

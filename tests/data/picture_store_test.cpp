@@ -88,7 +88,7 @@ Bytes Read_File(const std::string& path)
     return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-class PictureStore : public testing::Test {
+class Packed_Store : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -111,7 +111,7 @@ protected:
     std::string prefix;
 };
 
-TEST_F(PictureStore, GivesBackThePicturesPacked)
+TEST_F(Packed_Store, GivesBackThePicturesPacked)
 {
     const Bitmap pineapple = Noise_Picture(20, 14, 7);
     const Bitmap melon = Noise_Picture(3, 5, 13);
@@ -135,7 +135,7 @@ TEST_F(PictureStore, GivesBackThePicturesPacked)
     EXPECT_THROW(Load_Picture(prefix, 1512), Kramikon_Error);
 }
 
-TEST_F(PictureStore, WritesTheStoreLayout)
+TEST_F(Packed_Store, WritesTheStoreLayout)
 {
     const Bytes png = Encode_Rgb_Png(Noise_Picture(11, 7, 3));
     const std::size_t records = (png.size() + 254) / 255;
@@ -169,7 +169,7 @@ TEST_F(PictureStore, WritesTheStoreLayout)
     EXPECT_TRUE(std::all_of(data.begin() + 5, data.begin() + 257, [](unsigned char c) { return c == 0; }));
 }
 
-TEST_F(PictureStore, WritesTheSameBytesWhateverTheOrder)
+TEST_F(Packed_Store, WritesTheSameBytesWhateverTheOrder)
 {
     const Bytes a = Encode_Rgb_Png(Noise_Picture(9, 9, 1));
     const Bytes b = Encode_Rgb_Png(Noise_Picture(4, 4, 2));
@@ -181,7 +181,7 @@ TEST_F(PictureStore, WritesTheSameBytesWhateverTheOrder)
     EXPECT_EQ(Read_File(prefix + "D.bb"), data);
 }
 
-TEST_F(PictureStore, RefusesToWriteAmbiguousStores)
+TEST_F(Packed_Store, RefusesToWriteAmbiguousStores)
 {
     const Bytes png = Encode_Rgb_Png(Noise_Picture(2, 2, 1));
     EXPECT_THROW(Write_Picture_Store(prefix, {{4, "a", png}, {4, "b", png}}), Kramikon_Error);
@@ -189,7 +189,7 @@ TEST_F(PictureStore, RefusesToWriteAmbiguousStores)
     EXPECT_THROW(Write_Picture_Store(prefix, {{4, "a", {}}}), Kramikon_Error);
 }
 
-TEST_F(PictureStore, JoinsOnlyTheStatedLengthOfEachRecord)
+TEST_F(Packed_Store, JoinsOnlyTheStatedLengthOfEachRecord)
 {
     Bytes expected(610);
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -206,7 +206,7 @@ TEST_F(PictureStore, JoinsOnlyTheStatedLengthOfEachRecord)
     EXPECT_EQ(Load_Picture(prefix, 2).pixels, picture.pixels);
 }
 
-TEST_F(PictureStore, ReadsTheFilesAfreshEveryTime)
+TEST_F(Packed_Store, ReadsTheFilesAfreshEveryTime)
 {
     const Bitmap first = Noise_Picture(3, 3, 1);
     const Bitmap second = Noise_Picture(4, 2, 2);
@@ -216,7 +216,7 @@ TEST_F(PictureStore, ReadsTheFilesAfreshEveryTime)
     EXPECT_EQ(Load_Picture(prefix, 1).pixels, second.pixels);
 }
 
-TEST_F(PictureStore, NamesTheFileAndPictureOfEveryFailure)
+TEST_F(Packed_Store, NamesTheFileAndPictureOfEveryFailure)
 {
     const Bytes png = Encode_Rgb_Png(Noise_Picture(80, 80, 5));
     const Bytes data = Data_Records(png, {255});
@@ -265,7 +265,7 @@ TEST_F(PictureStore, NamesTheFileAndPictureOfEveryFailure)
 
 // The reader cannot tell a damaged index from a cut data file, so a missing
 // or short data record names the index record that led to it as well.
-TEST_F(PictureStore, NamesBothFilesWhenTheDataNamedByTheIndexIsMissing)
+TEST_F(Packed_Store, NamesBothFilesWhenTheDataNamedByTheIndexIsMissing)
 {
     const Bytes data = Data_Records(Encode_Rgb_Png(Noise_Picture(80, 80, 5)), {255});
     const std::int32_t count = static_cast<std::int32_t>(data.size() / 257);
@@ -297,7 +297,7 @@ TEST_F(PictureStore, NamesBothFilesWhenTheDataNamedByTheIndexIsMissing)
     }
 }
 
-TEST_F(PictureStore, SaysWhatIsWrongWithAStoreFileThatCannotBeOpened)
+TEST_F(Packed_Store, SaysWhatIsWrongWithAStoreFileThatCannotBeOpened)
 {
     const Bytes index = Joined({Index_Record(0, 1)});
     const Bytes data = Data_Records(Encode_Rgb_Png(Noise_Picture(2, 2, 3)), {255});

@@ -124,7 +124,7 @@ double Frequency(const Wav& wav, double from, double to)
     return (crossings.size() - 1) * wav.rate / (crossings.back() - crossings.front());
 }
 
-class MakeSounds : public testing::Test {
+class Sound_Maker : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -195,7 +195,7 @@ std::vector<std::string> Sine_Cues(const std::vector<std::string>& pitches)
     return lines;
 }
 
-TEST_F(MakeSounds, ShippedCuesAreShortCleanMonoPcm)
+TEST_F(Sound_Maker, ShippedCuesAreShortCleanMonoPcm)
 {
     ASSERT_EQ(Run(Shipped(), folder / "out"), 0) << Error_Text();
     std::vector<Wav> cues(9);
@@ -218,7 +218,7 @@ TEST_F(MakeSounds, ShippedCuesAreShortCleanMonoPcm)
         EXPECT_LT(Seconds(cues[cue]), Seconds(cues[8])) << "the merchant fanfare is the longest cue";
 }
 
-TEST_F(MakeSounds, TwoRunsWriteIdenticalBytes)
+TEST_F(Sound_Maker, TwoRunsWriteIdenticalBytes)
 {
     ASSERT_EQ(Run(Shipped(), folder / "first"), 0) << Error_Text();
     ASSERT_EQ(Run(Shipped(), folder / "second"), 0) << Error_Text();
@@ -230,7 +230,7 @@ TEST_F(MakeSounds, TwoRunsWriteIdenticalBytes)
     }
 }
 
-TEST_F(MakeSounds, NotesSoundAtTheirPitchAndTheFileSettings)
+TEST_F(Sound_Maker, NotesSoundAtTheirPitchAndTheFileSettings)
 {
     struct Case {
         const char* pitch;
@@ -254,7 +254,7 @@ TEST_F(MakeSounds, NotesSoundAtTheirPitchAndTheFileSettings)
     }
 }
 
-TEST_F(MakeSounds, FaultyFileIsRejectedNamingTheLine)
+TEST_F(Sound_Maker, FaultyFileIsRejectedNamingTheLine)
 {
     struct Case {
         const char* fault;
