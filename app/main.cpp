@@ -68,13 +68,13 @@ std::optional<std::vector<std::string>> Readable_Lines(const std::string& path)
 // the child who reaches it. The shipped set is checked when it is built.
 void Report_Set_Problems(Host& host, const Program_Folders& folders)
 {
-    if (folders.catalogue == folders.base_b + "A.eq")
+    if (folders.catalogue == folders.base_folder + "A.eq")
         return;
     const std::optional<std::vector<std::string>> lines = Readable_Lines(folders.catalogue);
     if (!lines)
         return;
     std::optional<std::vector<std::string>> levels;
-    if (folders.level_file != folders.base_b + "B.eq")
+    if (folders.level_file != folders.base_folder + "B.eq")
         levels = Readable_Lines(folders.level_file);
     if (const std::optional<std::string> problems = Set_Problems(folders.catalogue, *lines, folders.level_file, levels))
         host.Show_Error(*problems);

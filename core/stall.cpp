@@ -14,11 +14,11 @@ const std::array<std::int32_t, 6> Points_Per_Level = {1, 2, 4, 8, 16, 32};
 
 } // namespace
 
-std::int32_t Level_Points(int b_level)
+std::int32_t Level_Points(int button)
 {
-    if (b_level < 0 || b_level >= static_cast<int>(Points_Per_Level.size()))
+    if (button < 0 || button >= static_cast<int>(Points_Per_Level.size()))
         return 0;
-    return Points_Per_Level[static_cast<std::size_t>(b_level)];
+    return Points_Per_Level[static_cast<std::size_t>(button)];
 }
 
 Stall::Stall(Host& host, Random_Generator& random, Program_Folders folders, Construction_Settings settings)

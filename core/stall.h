@@ -19,9 +19,9 @@ class Random_Generator;
 constexpr int Tick_Milliseconds = 100;
 constexpr int Time_Limit = 1800; // ticks
 
-// Points for one solved timed puzzle at level button `b_level`; none at the
+// Points for one solved timed puzzle at level button `button`; none at the
 // riddle level.
-std::int32_t Level_Points(int b_level);
+std::int32_t Level_Points(int button);
 
 // Mode, level and state of the game.
 struct Game_Status {
@@ -90,7 +90,7 @@ public:
 
     // --- What the board shows ---
     const Game_Status& Game() const { return game_; }
-    const Scores& Shop() const { return shop_; }
+    const Scores& Score() const { return shop_; }
     const Puzzle& Board() const { return puzzle_; }
     bool Customer_Shown(int customer) const { return board_shown_ && customer < puzzle_.kinds; }
     // The fruit (0 … 11) the board shows in `slot`; nothing where the slot is

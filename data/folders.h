@@ -6,9 +6,9 @@
 // the two puzzle files the game reads: the shipped ones, unless a class's own
 // set takes their place (data/class_set.h).
 struct Program_Folders {
-    std::string base_b; // data: the shipped puzzle files, picture store
-    std::string base_w; // work: the exit marker
-    std::string base_s; // sound cues
+    std::string base_folder; // data: the shipped puzzle files, picture store
+    std::string work_folder; // work: the exit marker
+    std::string sound_folder; // sound cues
     std::string catalogue;  // A.eq
     std::string level_file; // B.eq
 };

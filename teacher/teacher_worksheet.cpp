@@ -184,7 +184,7 @@ int Make_Sheet(const Sheet_Request& request)
     std::string fingerprint;
     try {
         Refuse_Same_File(request.out, {folders.catalogue}, "zestaw zagadek");
-        Refuse_Same_File(request.out, {folders.base_b + "E.bt", folders.base_b + "D.bb"}, "obrazki gry");
+        Refuse_Same_File(request.out, {folders.base_folder + "E.bt", folders.base_folder + "D.bb"}, "obrazki gry");
         Refuse_Game_Target(request.out, Game_Own_Places(Program_Folder()));
         Refuse_Existing(request.out, request.force);
         fingerprint = Set_Fingerprint(Set_Bytes(folders.catalogue, request.fingerprint));
@@ -205,7 +205,7 @@ int Make_Sheet(const Sheet_Request& request)
         return Complain(error, Exit_Problems);
     }
     try {
-        Write_Worksheet(request.out, content, folders.base_b);
+        Write_Worksheet(request.out, content, folders.base_folder);
     } catch (const Kramikon_Error& error) {
         return Complain(error, Exit_Wrong_Call);
     }

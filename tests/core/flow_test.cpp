@@ -116,19 +116,19 @@ TEST_F(Flow, Points_Double_From_Level_To_Level)
     Start_Game(Mode::Play, 2);
     for (int puzzle = 0; puzzle < 3; ++puzzle)
         Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().current, 12);
-    EXPECT_EQ(stall->Shop().best, 12);
+    EXPECT_EQ(stall->Score().current, 12);
+    EXPECT_EQ(stall->Score().best, 12);
 
     // A new game keeps the best score and starts the current one afresh.
     Do([this] { stall->Toggle_Start(); });
     EXPECT_FALSE(stall->Game_On());
     EXPECT_EQ(host.Cues().back(), 2);
     Start_Game(Mode::Play, 0);
-    EXPECT_EQ(stall->Shop().current, 0);
-    EXPECT_EQ(stall->Shop().best, 12);
+    EXPECT_EQ(stall->Score().current, 0);
+    EXPECT_EQ(stall->Score().best, 12);
     const std::int32_t expected[] = {1, 2, 4, 8, 16, 32, 0};
-    for (int b_level = 0; b_level <= 6; ++b_level)
-        EXPECT_EQ(Level_Points(b_level), expected[b_level]) << b_level;
+    for (int button = 0; button <= 6; ++button)
+        EXPECT_EQ(Level_Points(button), expected[button]) << button;
 }
 
 TEST_F(Flow, Merchant_Status_Comes_Above_The_Threshold_Once)
@@ -138,16 +138,16 @@ TEST_F(Flow, Merchant_Status_Comes_Above_The_Threshold_Once)
     Start_Game(Mode::Play, 2);
     for (int puzzle = 0; puzzle < 5; ++puzzle)
         Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().best, 20);
+    EXPECT_EQ(stall->Score().best, 20);
     EXPECT_FALSE(stall->Merchant());
 
     Start_Game(Mode::Play, 0);
     for (int puzzle = 0; puzzle < 20; ++puzzle)
         Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().current, 20);
+    EXPECT_EQ(stall->Score().current, 20);
     EXPECT_FALSE(stall->Merchant());
     Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().best, 21);
+    EXPECT_EQ(stall->Score().best, 21);
     EXPECT_TRUE(stall->Merchant());
 
     Solve_And_Go_On();
@@ -205,7 +205,7 @@ TEST_F(Flow, Mode_And_Level_Stay_As_They_Were_While_A_Game_Is_On)
     const auto try_to_choose = [this] {
         const Game_Status before = stall->Game();
         const int progress = stall->Progress();
-        const std::int32_t points = stall->Shop().current;
+        const std::int32_t points = stall->Score().current;
         Do([this] { stall->Choose_Mode(stall->Chosen_Mode() == Mode::Play ? Mode::Warm_Up : Mode::Play); });
         for (int button = 0; button < Level_Buttons; ++button)
             Do([this, button] { stall->Choose_Level(button); });
@@ -215,7 +215,7 @@ TEST_F(Flow, Mode_And_Level_Stay_As_They_Were_While_A_Game_Is_On)
         EXPECT_EQ(stall->Game().state, before.state);
         EXPECT_EQ(stall->Scores_Shown(), Is_Timed_Level(before.Level_Played()));
         EXPECT_EQ(stall->Progress(), progress);
-        EXPECT_EQ(stall->Shop().current, points);
+        EXPECT_EQ(stall->Score().current, points);
         Tick();
         if (before.state == Game_State::Timed) {
             EXPECT_EQ(stall->Progress(), progress + 1) << "the clock runs on";
@@ -298,7 +298,7 @@ TEST_F(Flow, From_Level_12_The_Riddle_Level_Opens_Without_Merchant_Status_And_Ca
     EXPECT_FALSE(stall->Next_Level_Allowed());
     // Riddles solved here earn nothing.
     Solve_Puzzle();
-    EXPECT_EQ(stall->Shop().current, 0);
+    EXPECT_EQ(stall->Score().current, 0);
     Do([this] { stall->Go_On(); });
     Tick();
     Solve_And_Go_On();

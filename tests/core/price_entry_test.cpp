@@ -89,7 +89,7 @@ TEST_F(Price_Entry, The_Last_Right_Price_Solves_The_Puzzle)
     Enter(1, Right_Digit(1));
     EXPECT_EQ(stall->Game().state, Game_State::Solved);
     EXPECT_EQ(stall->Result(), Result_Line::Solved);
-    EXPECT_EQ(stall->Shop().current, 0);
+    EXPECT_EQ(stall->Score().current, 0);
     Do([this] { stall->Open_Row(1); });
     EXPECT_FALSE(stall->Keypad_Row());
 }

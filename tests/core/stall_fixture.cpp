@@ -10,7 +10,7 @@ Stall_Test::Stall_Test()
     folder.Write("Base/B.eq", "   20\nRozgrzewka 1\n");
     folder.Write_Pictures();
     host.picture_folder = folder.Path() + "Base/";
-    host.work_folder = folders.base_w;
+    host.work_folder = folders.work_folder;
 }
 
 void Stall_Test::Start()

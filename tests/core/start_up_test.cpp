@@ -73,7 +73,7 @@ TEST_F(Start_Up, Without_A_Threshold_No_Score_Opens_The_Riddle_Level)
     Start_Game(Mode::Play, 5);
     for (int puzzle = 0; puzzle < 3; ++puzzle)
         Solve_And_Go_On();
-    EXPECT_EQ(stall->Shop().best, 96);
+    EXPECT_EQ(stall->Score().best, 96);
     EXPECT_FALSE(stall->Merchant());
     Start_Game(Mode::Play, 6);
     EXPECT_FALSE(stall->Start_Allowed());

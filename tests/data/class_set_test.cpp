@@ -85,8 +85,8 @@ TEST_F(Class_Set, The_First_Folder_With_A_Catalogue_Is_The_Set)
         EXPECT_EQ(folders.catalogue, At(*c.catalogue ? c.catalogue : shipped_catalogue));
         EXPECT_EQ(folders.level_file, At(*c.level_file ? c.level_file : shipped_levels));
         // Pictures and sounds stay the shipped ones.
-        EXPECT_EQ(folders.base_b, Game() + "Base/");
-        EXPECT_EQ(folders.base_s, Game() + "Sound/");
+        EXPECT_EQ(folders.base_folder, Game() + "Base/");
+        EXPECT_EQ(folders.sound_folder, Game() + "Sound/");
     }
 }
 
@@ -189,9 +189,9 @@ TEST_F(Class_Set, An_Install_Into_A_Data_Folder_Keeps_Its_Own_Files)
     Write("school2/kramikon/class/A.eq");
     const Data_Environment environment{std::nullopt, At("prefix/share"), At("school2")};
     const Program_Folders folders = Find_Folders(At("prefix/bin") + "/", environment, std::nullopt);
-    EXPECT_EQ(folders.base_b, At("prefix/share/kramikon") + "/Base/");
+    EXPECT_EQ(folders.base_folder, At("prefix/share/kramikon") + "/Base/");
     EXPECT_EQ(folders.catalogue, At("school2/kramikon/class/A.eq"));
-    EXPECT_EQ(folders.level_file, folders.base_b + "B.eq");
+    EXPECT_EQ(folders.level_file, folders.base_folder + "B.eq");
     EXPECT_EQ(User_Class_Folder(environment), At("prefix/share/kramikon/class/"));
 }
 

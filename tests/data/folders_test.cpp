@@ -45,7 +45,7 @@ TEST_F(Installed_Prefix, Share_Folder_Without_Base_Is_Not_Taken)
 TEST_F(Installed_Prefix, Nothing_Found_Keeps_The_Program_Folder_So_Errors_Name_It)
 {
     EXPECT_EQ(Game_Folder_For(Bin()), Bin());
-    EXPECT_EQ(Folders_Of(Game_Folder_For(Bin())).base_b, Bin() + "Base/");
+    EXPECT_EQ(Folders_Of(Game_Folder_For(Bin())).base_folder, Bin() + "Base/");
 }
 
 } // namespace

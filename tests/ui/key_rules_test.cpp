@@ -83,7 +83,7 @@ TEST_F(Key_Rules, During_A_Game_No_Key_Changes_The_Mode_Or_Level)
         EXPECT_EQ(stall.Chosen_Mode(), Mode::Play);
         EXPECT_TRUE(stall.Game_On());
         EXPECT_EQ(stall.Progress(), progress);
-        EXPECT_EQ(stall.Shop().current, 0);
+        EXPECT_EQ(stall.Score().current, 0);
         window->t_GameTimer();
         if (before.state == Game_State::Timed) {
             EXPECT_EQ(stall.Progress(), progress + 1) << "the clock runs on";

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 Qt_Host::Qt_Host(const Program_Folders& folders)
-    : picture_folder_(folders.base_b), work_folder_(folders.base_w), cues_(folders.base_s, Make_Sound_Output())
+    : picture_folder_(folders.base_folder), work_folder_(folders.work_folder), cues_(folders.sound_folder, Make_Sound_Output())
 {
 }
 

@@ -49,7 +49,7 @@ void Result_View::On_Click(std::function<void()> action)
 void Result_View::Show(const Stall& stall)
 {
     result_->Set_Background(stall.Merchant() ? Merchant_Red : Bar_Blue);
-    const Scores& shop = stall.Shop();
+    const Scores& shop = stall.Score();
     result_->Show_Text(Result_Text(stall.Result()));
     Sync_Visible(scores_, stall.Scores_Shown());
     best_->Show_Text(Best_Score_Text(shop.best));
