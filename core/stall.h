@@ -92,6 +92,9 @@ public:
     const Game_Status& Game() const { return game_; }
     const Scores& Score() const { return shop_; }
     const Puzzle& Board() const { return puzzle_; }
+    // How many puzzles have been built: a new one counts one more, even one
+    // that looks like the last.
+    std::int64_t Puzzles_Built() const { return puzzles_built_; }
     bool Customer_Shown(int customer) const { return board_shown_ && customer < puzzle_.kinds; }
     // The fruit (0 … 11) the board shows in `slot`; nothing where the slot is
     // empty or the board is not shown.
@@ -160,6 +163,7 @@ private:
     bool game_on_ = false;
     bool played_before_ = false;
     bool scores_shown_ = false;         // the result panel is up: solved puzzles score
+    std::int64_t puzzles_built_ = 0;
     bool muted_ = false; // the sound button: the player's one sound switch
     bool open_ = false;  // start-up done: no cue before it
     bool merchant_ = false;

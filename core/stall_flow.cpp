@@ -66,6 +66,7 @@ void Stall::New_Puzzle(Puzzle_Source source)
         Load_Level();
     Catalogue_Puzzle line = Puzzle_Of(catalogue_, Current_Line());
     puzzle_ = ::Build_Puzzle(line, settings_, random_);
+    ++puzzles_built_;
     for (int i = 0; i < Most_Kinds; ++i) {
         const bool shown = i < puzzle_.kinds;
         rows_[static_cast<std::size_t>(i)] = Price_Row{shown, std::nullopt, false, false};

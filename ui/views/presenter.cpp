@@ -25,11 +25,6 @@ bool Puzzle_Worked_On(Game_State state)
     return state == Game_State::Timed || state == Game_State::Untimed;
 }
 
-bool Same_Board(const Puzzle& a, const Puzzle& b)
-{
-    return a.set_fruits == b.set_fruits && a.prices == b.prices && a.baskets == b.baskets;
-}
-
 bool Takes_Focus(const QWidget* widget)
 {
     return widget != nullptr && widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
@@ -75,8 +70,8 @@ bool Presenter::New_Puzzle()
         return false;
     // Only a new puzzle sets a puzzle to work on; one built over another
     // still being worked on shows another board.
-    const bool same = was_worked_on && Same_Board(stall_.Board(), board_shown_);
-    board_shown_ = stall_.Board();
+    const bool same = was_worked_on && stall_.Puzzles_Built() == puzzle_shown_;
+    puzzle_shown_ = stall_.Puzzles_Built();
     return !same;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/game_state.h"
-#include "core/puzzle.h"
 
 #include <QPointer>
 
+#include <cstdint>
 #include <optional>
 
 class Announcer;
@@ -60,7 +60,7 @@ private:
     Announcer& announcer_;
     std::optional<int> keypad_row_; // where the keypad was shown last
     Game_State state_shown_ = Game_State::Idle;
-    Puzzle board_shown_; // the last board a puzzle was worked on
+    std::int64_t puzzle_shown_ = 0; // the stall's count of the last puzzle worked on
     Message message_shown_ = Message::None;
     bool help_shown_ = false;
     QPointer<QWidget> focus_before_help_;
