@@ -4,9 +4,16 @@
 
 namespace {
 
+// A toggle whose look says the opposite of its meaning (held down for off)
+// is a plain button that names its state.
+bool State_In_Name(const Game_Button& button)
+{
+    return button.property(State_In_Name_Property).toBool();
+}
+
 QAccessible::Role Role_Of(const Game_Button& button)
 {
-    if (!button.isCheckable())
+    if (!button.isCheckable() || State_In_Name(button))
         return QAccessible::Button;
     return button.autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
 }
@@ -31,7 +38,7 @@ QAccessible::State Accessible_Button::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.disabled = state.disabled || !Button()->Answers();
-    if (Button()->isCheckable()) {
+    if (Button()->isCheckable() && !State_In_Name(*Button())) {
         state.checkable = true;
         state.checked = Button()->isChecked();
     }
@@ -42,7 +49,7 @@ QStringList Accessible_Button::actionNames() const
 {
     if (!Button()->Answers())
         return {};
-    return {Button()->isCheckable() ? toggleAction() : pressAction()};
+    return {Button()->isCheckable() && !State_In_Name(*Button()) ? toggleAction() : pressAction()};
 }
 
 void Accessible_Button::doAction(const QString& action)

@@ -1,6 +1,7 @@
 #include "ui/menu_view.h"
 
 #include "core/stall.h"
+#include "ui/accessible_button.h"
 #include "ui/board_size.h"
 #include "ui/look.h"
 #include "ui/panel.h"
@@ -48,6 +49,7 @@ void Menu_View::Add_Lower_Band()
     help_->setAccessibleName(QStringLiteral("Zasady gry"));
     sound_ = new Strip_Button(&game_panel_, "tb_Sound", QRect(570, 483, 45, 45), "tb_sound");
     sound_->setCheckable(true);
+    sound_->setProperty(State_In_Name_Property, true);
     sound_->setToolTip(QStringLiteral("Włącz / wyłącz dźwięki"));
 }
 
@@ -128,7 +130,9 @@ void Menu_View::Show_Start(const Stall& stall)
     const bool allowed = stall.Start_Allowed();
     Sync_Hint(start_, allowed ? Start_Hint(stall.Game_On(), stall.Played_Before()) : locked);
     Sync_Description(start_, allowed ? QString() : locked);
-    Sync_Description(Level(Level_Buttons - 1), stall.Merchant() ? QString() : locked);
+    // The last level of warm-up is no riddle: only play mode's waits.
+    const bool riddles_wait = stall.Chosen_Mode() == Mode::Play && !stall.Merchant();
+    Sync_Description(Level(Level_Buttons - 1), riddles_wait ? locked : QString());
 }
 
 int Menu_View::Guard_Index(const QObject* widget) const

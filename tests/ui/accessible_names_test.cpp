@@ -38,7 +38,7 @@ TEST_F(Accessible_Names, Every_Control_Has_Its_Role_And_A_Polish_Name)
         {Strip("tb_Warm_Play"), QAccessible::CheckBox, "Tryb gry: rozgrzewka"},
         {Strip("tb_Level_0"), QAccessible::RadioButton, "Poziom 1"},
         {Strip("tb_Level_6"), QAccessible::RadioButton, "Poziom 7"},
-        {Strip("tb_Sound"), QAccessible::CheckBox, "Wyłącz dźwięki"},
+        {Strip("tb_Sound"), QAccessible::Button, "Dźwięki włączone"},
         {Strip("tb_Help"), QAccessible::Button, "Zasady gry"},
         {Caption("sb_07"), QAccessible::Button, "7"},
         {Caption("sb_Next"), QAccessible::Button, "Następny poziom"},
@@ -58,6 +58,11 @@ TEST_F(Accessible_Names, Every_Control_Has_Its_Role_And_A_Polish_Name)
     EXPECT_EQ(Name(Strip("tb_Warm_Play")), "Tryb gry: rozgrywka");
     EXPECT_EQ(Name(Find<Time_Bar>(*window, "pb_Time")), "Pozostały czas: 3 min 0 s");
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Strip("tb_Start"))->state().checked);
+    // The sound switch says the state it is in, not a "checked" that its
+    // held-down look would make mean "off".
+    Click("tb_Sound");
+    EXPECT_EQ(Name(Strip("tb_Sound")), "Dźwięki wyłączone");
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Strip("tb_Sound"))->state().checkable);
 }
 
 TEST_F(Accessible_Names, Baskets_Read_As_Lines_And_Price_Rows_By_Their_Fruit_And_State)
