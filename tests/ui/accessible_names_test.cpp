@@ -91,4 +91,50 @@ TEST_F(Accessible_Names, Baskets_Read_As_Lines_And_Price_Rows_By_Their_Fruit_And
     EXPECT_EQ(Name(Find<Time_Bar>(*window, "pb_Time")), "Zagadka 2 z 2");
 }
 
+// Every node a reader walks to, depth first, as it reads the board.
+void Walk(QAccessibleInterface* node, QStringList& names, QObjectList& objects)
+{
+    if (node == nullptr || node->state().invisible)
+        return;
+    names << node->text(QAccessible::Name);
+    objects << node->object();
+    for (int i = 0; i < node->childCount(); ++i)
+        Walk(node->child(i), names, objects);
+}
+
+TEST_F(Accessible_Names, The_Board_Reads_Customers_Then_Prices_Then_The_Result_And_Rows_Are_Entries)
+{
+    Open_Game_Panel();
+    window->Dispatch([this] { stall.Toggle_Start(); });
+    QStringList names;
+    QObjectList objects;
+    Walk(QAccessible::queryAccessibleInterface(window), names, objects);
+    auto first = [&](const QString& start) {
+        for (int i = 0; i < names.size(); ++i) {
+            if (names[i].startsWith(start))
+                return i;
+        }
+        return -1;
+    };
+    auto last = [&](const QString& start) {
+        for (int i = static_cast<int>(names.size()) - 1; i >= 0; --i) {
+            if (names[i].startsWith(start))
+                return i;
+        }
+        return -1;
+    };
+    ASSERT_GE(first("Klient 2: "), 0) << names.join(" | ").toStdString();
+    EXPECT_LT(last("Klient "), first("Cena ")) << names.join(" | ").toStdString();
+    EXPECT_LT(last("Cena "), objects.indexOf(Label("l_Result"))) << names.join(" | ").toStdString();
+
+    // A row is an entry a price is typed into until its price is found.
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(Label("l_Price_00"));
+    EXPECT_EQ(row->role(), QAccessible::EditableText);
+    EXPECT_TRUE(row->state().editable);
+    const int right = stall.Board().prices[0] / 10;
+    window->Dispatch([&] { stall.Enter_Price(0, right); });
+    EXPECT_FALSE(row->state().editable);
+    EXPECT_TRUE(row->state().readOnly);
+}
+
 } // namespace
