@@ -1,7 +1,6 @@
 #include "ui/menu_view.h"
 
 #include "core/stall.h"
-#include "ui/accessible_button.h"
 #include "ui/board_size.h"
 #include "ui/look.h"
 #include "ui/panel.h"
@@ -49,7 +48,6 @@ void Menu_View::Add_Lower_Band()
     help_->setAccessibleName(QStringLiteral("Zasady gry"));
     sound_ = new Strip_Button(&game_panel_, "tb_Sound", QRect(570, 483, 45, 45), "tb_sound");
     sound_->setCheckable(true);
-    sound_->setProperty(State_In_Name_Property, true);
     sound_->setToolTip(QStringLiteral("Włącz / wyłącz dźwięki"));
 }
 

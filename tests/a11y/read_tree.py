@@ -89,6 +89,11 @@ unnamed = [role for role, name in controls if not name.strip()]
 check(not unnamed, "every control is named (unnamed: %s)" % unnamed)
 for name in ["Rezygnuję z kontynuacji tej gry", "Tryb gry: rozgrzewka", "Poziom 1", "Poziom 7", "Zasady gry"]:
     check(any(n == name for _, n in controls), "a control named %r" % name)
+# The switches are buttons named by their state or what they do now, with
+# no "checked" to read backwards.
+for role, name in [("push button", "Rezygnuję z kontynuacji tej gry"), ("push button", "Tryb gry: rozgrzewka"),
+                   ("push button", "Dźwięki włączone")]:
+    check((role, name) in controls, "%s %r (controls: %s)" % (role, name, [c for c in controls if c[1] == name]))
 baskets = [name for role, name, _ in nodes if role == "label" and name.startswith("Klient ")]
 check(len(baskets) >= 2 and all(" razem " in b and b.endswith(" zł") for b in baskets),
       "baskets and totals as text: %s" % baskets)

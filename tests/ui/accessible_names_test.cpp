@@ -34,8 +34,8 @@ TEST_F(Accessible_Names, Every_Control_Has_Its_Role_And_A_Polish_Name)
         const char* name;
     };
     const Control controls[] = {
-        {Strip("tb_Start"), QAccessible::CheckBox, "Początek gry"},
-        {Strip("tb_Warm_Play"), QAccessible::CheckBox, "Tryb gry: rozgrzewka"},
+        {Strip("tb_Start"), QAccessible::Button, "Początek gry"},
+        {Strip("tb_Warm_Play"), QAccessible::Button, "Tryb gry: rozgrzewka"},
         {Strip("tb_Level_0"), QAccessible::RadioButton, "Poziom 1"},
         {Strip("tb_Level_6"), QAccessible::RadioButton, "Poziom 7"},
         {Strip("tb_Sound"), QAccessible::Button, "Dźwięki włączone"},
@@ -57,7 +57,9 @@ TEST_F(Accessible_Names, Every_Control_Has_Its_Role_And_A_Polish_Name)
     EXPECT_EQ(Name(Strip("tb_Start")), "Rezygnuję z kontynuacji tej gry");
     EXPECT_EQ(Name(Strip("tb_Warm_Play")), "Tryb gry: rozgrywka");
     EXPECT_EQ(Name(Find<Time_Bar>(*window, "pb_Time")), "Pozostały czas: 3 min 0 s");
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Strip("tb_Start"))->state().checked);
+    // A switch names its state or what it does; no "checked" is read of it.
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Strip("tb_Start"))->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Strip("tb_Level_0"))->state().checked);
     // The sound switch says the state it is in, not a "checked" that its
     // held-down look would make mean "off".
     Click("tb_Sound");
