@@ -70,6 +70,10 @@ TEST(Spoken_News, Each_Change_Is_Told_Once)
     time_over.ticks_left = 1800;
     time_over.points = 0; // the game's rule: the score goes at the time-out
     time_over.message = Message::Time_Over;
+    // "Wybierz poziom" on the message panel: the game ends, not given up.
+    Heard_Facts level_chosen = time_over;
+    level_chosen.game_on = false;
+    level_chosen.message = Message::None;
     Heard_Facts again = Timed_Game(1800, 0);
     again.best = 12;
     again.merchant = true;
@@ -109,6 +113,7 @@ TEST(Spoken_News, Each_Change_Is_Told_Once)
         {time_over, "",
          "W tej grze zdobywasz 12 punktów. Najlepszy wynik: 12 punktów. Jesteś kupcem! Możesz rozwiązywać zagadki "
          "kupca."},
+        {level_chosen, "", ""},
         {again, "Rozgrywka, poziom 2. Zostały 3 minuty.", ""},
         {given_up, "Gra przerwana. Możesz zacząć nową.", ""},
         {muted, "Dźwięki wyłączone.", ""},
