@@ -107,6 +107,11 @@ void Game_Window::Make_Shortcuts()
             tb_StartClick();
     });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), [this] { tb_SoundClick(); });
+    // A child who cannot see the clock asks for it.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_T), [this] {
+        if (!help_shown_)
+            presenter_->Announce_Time_Left();
+    });
     // A child in a school lab can neither leave the full screen nor close the game.
     if (mode_ == Screen_Mode::Kiosk)
         return;

@@ -40,7 +40,7 @@ std::vector<Help_Section> Help_Sections(std::int32_t merchant_threshold)
                         "albo naciśnij Enter: To są właściwe ceny! Kliknij tu, aby kontynuować!")},
         {QRect(404, 310, 376, 258),
          QStringLiteral("4. Rozgrzewka i rozgrywka. Rozgrzewka: 7 poziomów bez zegara. "
-                        "Rozgrywka: 3 minuty na całą grę. Za każdą rozwiązaną zagadkę dostajesz punkty: "
+                        "Rozgrywka: 3 minuty na całą grę. Naciśnij Ctrl+T, a usłyszysz, ile czasu zostało. Za każdą rozwiązaną zagadkę dostajesz punkty: "
                         "poziom 1: 1 punkt, poziom 2: 2 punkty, poziom 3: 4 punkty, poziom 4: 8 punktów, "
                         "poziom 5: 16 punktów, poziom 6: 32 punkty. ") +
              Merchant_Sentence(merchant_threshold) +

@@ -61,6 +61,17 @@ QString Result_Text(Result_Line line)
     return {};
 }
 
+QString Result_Spoken_Text(Result_Line line)
+{
+    switch (line) {
+    case Result_Line::Solved: return QStringLiteral("To są właściwe ceny! Naciśnij Enter, aby kontynuować!");
+    case Result_Line::Riddle_Solved:
+        return QStringLiteral("To są właściwe ceny! Naciśnij Enter, aby rozwiązać kolejną zagadkę!");
+    default: break;
+    }
+    return Result_Text(line);
+}
+
 QString Message_Text(Message message)
 {
     switch (message) {
@@ -158,7 +169,7 @@ QString Mode_Name(Mode mode)
 
 QString Sound_Button_Name(bool muted)
 {
-    return muted ? QStringLiteral("Włącz dźwięki") : QStringLiteral("Wyłącz dźwięki");
+    return muted ? QStringLiteral("Dźwięki wyłączone") : QStringLiteral("Dźwięki włączone");
 }
 
 QString Teacher_Exit_Count_Text(int seconds_left)

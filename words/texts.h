@@ -25,6 +25,9 @@ QString Best_Score_Text(std::int32_t points);
 QString Current_Score_Text(std::int32_t points);
 
 QString Result_Text(Result_Line line);
+// The result line as a screen reader says it: a keyboard player presses
+// Enter where the screen says to click.
+QString Result_Spoken_Text(Result_Line line);
 QString Message_Text(Message message);
 
 // The mode toggle's hint: where it leads while the game waits, what runs
@@ -52,6 +55,8 @@ QString Price_Row_Line(int fruit, std::optional<std::int32_t> entered, bool wron
 QString Time_Left_Line(int ticks_left);
 QString Progress_Line(int puzzle, int puzzles);
 QString Mode_Name(Mode mode);
+// The sound switch by the state it is in: its look is held down when the
+// sounds are off, which a reader would say backwards as "checked".
 QString Sound_Button_Name(bool muted);
 
 // The kiosk's count while the teacher holds the keys that end the game.

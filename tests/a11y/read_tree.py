@@ -11,6 +11,8 @@ import pyatspi
 from gi.repository import GLib
 
 CONTROLS = {"push button", "check box", "radio button", "toggle button"}
+# A price row is an entry a price is typed into.
+ENTRIES = {"text", "entry"}
 
 
 def application():
@@ -87,11 +89,19 @@ unnamed = [role for role, name in controls if not name.strip()]
 check(not unnamed, "every control is named (unnamed: %s)" % unnamed)
 for name in ["Rezygnuję z kontynuacji tej gry", "Tryb gry: rozgrzewka", "Poziom 1", "Poziom 7", "Zasady gry"]:
     check(any(n == name for _, n in controls), "a control named %r" % name)
+# The switches are buttons named by their state or what they do now, with
+# no "checked" to read backwards.
+for role, name in [("push button", "Rezygnuję z kontynuacji tej gry"), ("push button", "Tryb gry: rozgrzewka"),
+                   ("push button", "Dźwięki włączone")]:
+    check((role, name) in controls, "%s %r (controls: %s)" % (role, name, [c for c in controls if c[1] == name]))
 baskets = [name for role, name, _ in nodes if role == "label" and name.startswith("Klient ")]
 check(len(baskets) >= 2 and all(" razem " in b and b.endswith(" zł") for b in baskets),
       "baskets and totals as text: %s" % baskets)
-rows = [name for role, name, _ in nodes if role == "label" and name.startswith("Cena ")]
-check(len(rows) >= 2 and all(r.endswith(": nieznana") for r in rows), "price rows by their fruit: %s" % rows)
+rows = [name for role, name, _ in nodes if role in ENTRIES and name.startswith("Cena ")]
+check(len(rows) >= 2 and all(r.endswith(": nieznana") for r in rows), "price rows as entries by their fruit: %s" % rows)
+editable = [node.getState().contains(pyatspi.STATE_EDITABLE) for role, name, node in nodes
+            if role in ENTRIES and name.startswith("Cena ")]
+check(editable and all(editable), "an open price row is editable")
 pictures = [name for role, name, _ in nodes if role == "image" and name]
 check(len(pictures) >= 4, "the fruit pictures carry their names: %s" % pictures[:6])
 check(any(role == "progress bar" and name.startswith("Zagadka 1 z ") for role, name, _ in nodes),
@@ -115,8 +125,17 @@ GLib.timeout_add(100, lambda: loop.quit() if announced else True)
 loop.run()
 pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
 rows_now = until(lambda: [name for role, name, _ in showing(game)
-                          if role == "label" and name.startswith("Cena ") and "zł" in name]) or []
+                          if role in ENTRIES and name.startswith("Cena ") and "zł" in name]) or []
 check(any("1,00 zł" in r for r in rows_now), "the first row shows the price typed: %s" % rows_now)
 results = {"To jest właściwa cena", "To nie jest właściwa cena"}
 check(any(name in results for name in announced), "the result line's change was announced: %s" % announced)
+# Read as a sighted child reads the board: the customers, the price list,
+# then the result line.
+nodes = showing(game)
+order = [name for _, name, _ in nodes]
+first_row = next((i for i, n in enumerate(order) if n.startswith("Cena ")), -1)
+last_basket = max((i for i, n in enumerate(order) if n.startswith("Klient ") and " razem " in n), default=-1)
+result_line = next((i for i, (role, n, _) in enumerate(nodes) if role == "label" and n in results), -1)
+check(0 <= last_basket < first_row < result_line, "customers, then prices, then the result line (%d, %d, %d)"
+      % (last_basket, first_row, result_line))
 sys.exit(1 if failures else 0)

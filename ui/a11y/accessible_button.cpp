@@ -4,11 +4,21 @@
 
 namespace {
 
+// A switch (start, mode, sound) is no box to tick, and the AT-SPI bridge
+// has no toggle button to give a reader: it is a plain button whose name
+// says its state or what it does now, so no "checked" is read, which for
+// the sound switch, held down when off, would mean the opposite. One of a
+// group (a level) is a radio button.
+bool Reads_As_Switch(const Game_Button& button)
+{
+    return button.isCheckable() && !button.autoExclusive();
+}
+
 QAccessible::Role Role_Of(const Game_Button& button)
 {
-    if (!button.isCheckable())
+    if (!button.isCheckable() || Reads_As_Switch(button))
         return QAccessible::Button;
-    return button.autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    return QAccessible::RadioButton;
 }
 
 } // namespace
@@ -31,7 +41,7 @@ QAccessible::State Accessible_Button::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.disabled = state.disabled || !Button()->Answers();
-    if (Button()->isCheckable()) {
+    if (Button()->isCheckable() && !Reads_As_Switch(*Button())) {
         state.checkable = true;
         state.checked = Button()->isChecked();
     }
@@ -42,7 +52,7 @@ QStringList Accessible_Button::actionNames() const
 {
     if (!Button()->Answers())
         return {};
-    return {Button()->isCheckable() ? toggleAction() : pressAction()};
+    return {Button()->isCheckable() && !Reads_As_Switch(*Button()) ? toggleAction() : pressAction()};
 }
 
 void Accessible_Button::doAction(const QString& action)

@@ -4,8 +4,9 @@
 
 class Game_Button;
 
-// A game button as a screen reader sees it: a push button, a check box (a
-// toggle) or a radio button (one of a group), with its checked state, and
+// A game button as a screen reader sees it: a push button (a switch too,
+// named by its state) or a radio button (one of a group), with its checked
+// state, and
 // unavailable while it is inert, though it then looks as an available one.
 class Accessible_Button : public QAccessibleWidget {
 public:

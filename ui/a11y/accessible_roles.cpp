@@ -3,8 +3,9 @@
 #include "ui/a11y/accessible_button.h"
 #include "ui/a11y/announcer.h"
 #include "ui/widgets/focus_ring.h"
-#include "ui/widgets/game_buttons.h"
 #include "ui/widgets/fruit_tile.h"
+#include "ui/widgets/game_buttons.h"
+#include "ui/widgets/game_label.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/picture.h"
 #include "ui/widgets/time_bar.h"
@@ -63,6 +64,20 @@ private:
     }
 };
 
+// A price row is where a price is typed: an entry, read-only once its price
+// is found or while no puzzle takes it, which the view marks on the row.
+class Price_Entry : public QAccessibleWidget {
+public:
+    explicit Price_Entry(QWidget* widget) : QAccessibleWidget(widget, QAccessible::EditableText) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !widget()->property(Price_Locked_Property).toBool();
+        state.readOnly = !state.editable;
+        return state;
+    }
+};
+
 // Asked for every widget a screen reader looks at; our widget classes have
 // no meta-object of their own, so they are told apart by their type.
 QAccessibleInterface* Game_Accessible(const QString&, QObject* object)
@@ -72,6 +87,8 @@ QAccessibleInterface* Game_Accessible(const QString&, QObject* object)
         return nullptr;
     if (auto* button = dynamic_cast<Game_Button*>(widget))
         return new Accessible_Button(button);
+    if (dynamic_cast<Game_Label*>(widget) != nullptr && widget->objectName().startsWith(QLatin1String("l_Price_")))
+        return new Price_Entry(widget);
     if (dynamic_cast<Focus_Frame*>(widget) != nullptr)
         return new Unread_Decoration(widget);
     if (dynamic_cast<Time_Bar*>(widget) != nullptr)

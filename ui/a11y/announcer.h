@@ -2,6 +2,9 @@
 
 #include "ui/widgets/zoomable.h"
 
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 // What a screen reader says at once when something happens that the child
@@ -14,6 +17,20 @@ public:
     // Spoken now, cutting what the reader was saying; the same words again
     // are spoken again, as the child may type the same wrong price twice.
     void Say(const QString& words);
+    // Spoken when what was said last has had its time to be heard, so the
+    // clock or the points never cut a verdict short; never sooner than the
+    // event being handled ends.
+    void Say_After(const QString& words);
+
+private:
+    // How long the reader may still be speaking what it was told last.
+    int Speaking_Left() const;
+    void Say_Waiting();
+
+    QElapsedTimer since_said_;
+    int speaking_ms_ = 0;
+    QStringList waiting_;
+    QTimer wait_;
 };
 
 // Text of the board that only a screen reader sees: the rules over the help

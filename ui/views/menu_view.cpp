@@ -128,7 +128,9 @@ void Menu_View::Show_Start(const Stall& stall)
     const bool allowed = stall.Start_Allowed();
     Sync_Hint(start_, allowed ? Start_Hint(stall.Game_On(), stall.Played_Before()) : locked);
     Sync_Description(start_, allowed ? QString() : locked);
-    Sync_Description(Level(Level_Buttons - 1), stall.Merchant() ? QString() : locked);
+    // The last level of warm-up is no riddle: only play mode's waits.
+    const bool riddles_wait = stall.Chosen_Mode() == Mode::Play && !stall.Merchant();
+    Sync_Description(Level(Level_Buttons - 1), riddles_wait ? locked : QString());
 }
 
 int Menu_View::Guard_Index(const QObject* widget) const

@@ -59,6 +59,7 @@ void Presenter::Present(Screen_State screen)
     // reads the new names.
     Follow_Focus(screen);
     Announce_Result();
+    Announce_News();
 }
 
 bool Presenter::New_Puzzle()
@@ -91,8 +92,15 @@ void Presenter::Follow_Focus(Screen_State screen)
     // focus among the labels.
     const bool result_takes_click = stall_.Game().state == Game_State::Solved;
     result_.Result_Line()->setFocusPolicy(result_takes_click ? Qt::TabFocus : Qt::NoFocus);
+    const bool given_up = game_on_shown_ && !stall_.Game_On() && message == Message::None && !message_closed;
+    game_on_shown_ = stall_.Game_On();
     if (Follow_Help(screen.help_shown))
         return;
+    // The child goes on from where a new game starts.
+    if (given_up && Takes_Focus(menu_.Start())) {
+        Focus(menu_.Start());
+        return;
+    }
     // A panel that comes up takes the focus, so a screen reader reads it as
     // it opens; the choice of a level goes back to the level buttons.
     if (message_opened) {
@@ -172,7 +180,7 @@ void Presenter::Announce_Entry(int row)
     QString words = Price_Row_Line(stall_.Board().Fruit(row), entry.entered, entry.wrong, entry.found);
     const Result_Line result = stall_.Result();
     if (result == Result_Line::Solved || result == Result_Line::Riddle_Solved)
-        words += QStringLiteral(". ") + Result_Text(result);
+        words += QStringLiteral(". ") + Result_Spoken_Text(result);
     announcer_.Say(words);
 }
 
@@ -183,4 +191,16 @@ void Presenter::Announce_Result()
     if (result != result_heard_ && result == Result_Line::Riddles_Done)
         announcer_.Say(Result_Text(result));
     result_heard_ = result;
+}
+
+void Presenter::Announce_News()
+{
+    const Spoken_News news = news_.Read(Facts_Of(stall_));
+    announcer_.Say(news.now);
+    announcer_.Say_After(news.after);
+}
+
+void Presenter::Announce_Time_Left()
+{
+    announcer_.Say(Time_Asked_Words(Facts_Of(stall_)));
 }

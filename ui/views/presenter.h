@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/puzzle.h"
+#include "words/spoken_news.h"
 
 #include <QPointer>
 
@@ -36,6 +38,9 @@ public:
     // Tells a screen reader the verdict on the price just entered on `row`,
     // and that the puzzle is solved when it is.
     void Announce_Entry(int row);
+    // Tells a screen reader the time left, or where the game is when it has
+    // no clock.
+    void Announce_Time_Left();
 
 private:
     // Where the keyboard goes after the event.
@@ -48,6 +53,8 @@ private:
     // click; none between puzzles.
     QWidget* First_Open_Control() const;
     void Announce_Result();
+    // Every change of state a screen reader hears of no widget.
+    void Announce_News();
 
     const Stall& stall_;
     Menu_View& menu_;
@@ -65,4 +72,6 @@ private:
     bool help_shown_ = false;
     QPointer<QWidget> focus_before_help_;
     Result_Line result_heard_ = Result_Line::Question;
+    News_Reader news_;
+    bool game_on_shown_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/views/price_list_view.h"
 
 #include "core/stall.h"
+#include "ui/a11y/accessible_roles.h"
 #include "ui/widgets/board_size.h"
 #include "ui/widgets/fruit_tile.h"
 #include "ui/widgets/game_label.h"
@@ -104,6 +105,7 @@ void Price_List_View::Show(const Stall& stall)
             continue;
         const auto index = static_cast<std::size_t>(n);
         Sync_Name(prices_[index], Price_Row_Line(puzzle.Fruit(n), row.entered, row.wrong, row.found));
+        prices_[index]->setProperty(Price_Locked_Property, !stall.Row_Takes_Price(n));
         Sync_Name(tiles_[index], Fruit_Name(puzzle.Fruit(n)));
     }
 }

@@ -51,6 +51,7 @@ void Result_View::Show(const Stall& stall)
     result_->Set_Background(stall.Merchant() ? Merchant_Red : Bar_Blue);
     const Scores& shop = stall.Score();
     result_->Show_Text(Result_Text(stall.Result()));
+    Sync_Name(result_, Result_Spoken_Text(stall.Result()));
     Sync_Visible(scores_, stall.Scores_Shown());
     best_->Show_Text(Best_Score_Text(shop.best));
     current_->Show_Text(Current_Score_Text(shop.current));
