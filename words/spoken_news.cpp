@@ -71,7 +71,7 @@ Heard_Facts Facts_Of(const Stall& stall)
     facts.state = game.state;
     facts.mode = stall.Chosen_Mode();
     facts.level = game.button + 1;
-    facts.riddles = game.level_played == Riddle_Level;
+    facts.riddles = game.Level_Played() == Riddle_Level;
     facts.game_on = stall.Game_On();
     facts.sound_on = !stall.Sound_Muted();
     facts.ticks_left = Time_Limit - stall.Progress();
