@@ -104,11 +104,12 @@ void Settle(State& state, const Basket_Moves& moves)
     state.size = static_cast<std::uint8_t>(last - first);
 }
 
-void Add_Quotient(Code basket, std::vector<Code>& out)
+void Add_Quotients(Code basket, bool every_divisor, std::vector<Code>& out)
 {
-    const int divisor = std::gcd(std::gcd(Count(basket, 0), Count(basket, 1)), Count(basket, 2));
-    if (divisor > 1)
-        out.push_back(Coded(Count(basket, 0) / divisor, Count(basket, 1) / divisor, Count(basket, 2) / divisor));
+    const int greatest = std::gcd(std::gcd(Count(basket, 0), Count(basket, 1)), Count(basket, 2));
+    for (int divisor = every_divisor ? 2 : greatest; divisor <= greatest; ++divisor)
+        if (divisor > 1 && greatest % divisor == 0)
+            out.push_back(Coded(Count(basket, 0) / divisor, Count(basket, 1) / divisor, Count(basket, 2) / divisor));
 }
 
 // No count carries into the next: the sum holds at most 16 pieces.
@@ -138,7 +139,7 @@ void Next_Baskets(const State& state, const Basket_Moves& moves, std::vector<Cod
 {
     out.clear();
     for (std::size_t i = 0; i < state.size; ++i) {
-        Add_Quotient(state.rows[i], out);
+        Add_Quotients(state.rows[i], moves.every_divisor, out);
         for (std::size_t j = moves.self_sums ? i : i + 1; j < state.size; ++j)
             Add_Sum(state.rows[i], state.rows[j], out);
         for (std::size_t j = 0; j < state.size; ++j)

@@ -15,6 +15,7 @@ struct Basket_Moves {
     bool self_sums = true; // a basket added to itself, not only to another
     int most_times = 0;    // how often a basket is taken from another, 0 for as often as it goes
     int most_read = 0;     // the most pieces of a single kind a price is read from at once, 0 for any
+    bool every_divisor = false; // a basket divided by any divisor its counts share, not only the greatest
 };
 
 // Fewest basket operations after which every price can be read; no value

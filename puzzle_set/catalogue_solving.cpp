@@ -12,12 +12,13 @@ namespace {
 
 // The operations the difficulty counts: any sum of up to 16 pieces, a basket
 // taken as often as it goes, a price read from any basket of one kind.
-constexpr Basket_Moves Difficulty_Moves{true, 0, 0};
+constexpr Basket_Moves Difficulty_Moves{true, 0, 0, false};
 
 // A child's comparisons: two baskets added, one taken from another up to
-// three times, and a price read only from a single piece, so that a basket
-// of several pieces of one kind costs its division.
-constexpr Basket_Moves Chain_Moves{false, 3, 1};
+// three times, a basket halved or split in three as its counts allow, and a
+// price read only from a single piece, so that a basket of several pieces
+// of one kind costs its division.
+constexpr Basket_Moves Chain_Moves{false, 3, 1, true};
 
 int Kinds_In(const Basket& basket)
 {
