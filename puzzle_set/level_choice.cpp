@@ -121,6 +121,9 @@ int Usual_Pieces(const std::vector<Rated>& pool)
 // How far a puzzle is from a place's range and target of one measure, as a
 // share of that measure's highest rank times `scale`.
 constexpr std::size_t Measures = 3;
+// Work and chain count double: the pieces' climb, weighed alike, took
+// baskets well above the recipe's size.
+constexpr std::array<int, Measures> Weights{2, 2, 1};
 using Climbs = std::array<Climb, Measures>;
 struct Offset {
     int outside = 0;
@@ -155,14 +158,17 @@ std::vector<Rated>::iterator Nearest(std::vector<Rated>& pool, int difficulty, c
                                      const std::array<int, Measures>& most, const std::array<int, Measures>& target)
 {
     const std::array<int, Measures> scales = Scales(climbs);
+    const int usual = Usual_Pieces(pool);
     auto distance = [&](const Rated& rated) {
         Offset sum;
         for (std::size_t measure = 0; measure < Measures; ++measure) {
-            const Offset offset = Offset_Of(rated, climbs[measure], most[measure], target[measure], scales[measure]);
+            const Offset offset =
+                Offset_Of(rated, climbs[measure], most[measure], target[measure], Weights[measure] * scales[measure]);
             sum.outside += offset.outside;
             sum.off_target += offset.off_target;
         }
-        return std::make_pair(sum.outside, sum.off_target);
+        const int off_usual = std::abs(rated.pieces - usual);
+        return std::make_tuple(sum.outside, std::max(0, off_usual - 1), sum.off_target, off_usual);
     };
     auto nearest = pool.end();
     for (auto candidate = pool.begin(); candidate != pool.end(); ++candidate)
