@@ -63,20 +63,27 @@ std::optional<std::vector<std::string>> Readable_Lines(const std::string& path)
     }
 }
 
-// A teacher's set (the class's or --catalogue) checked whole at start-up, in
-// one box, so that a broken line is found before the lesson rather than by
-// the child who reaches it. The shipped set is checked when it is built.
+// A teacher's set (the class's or --catalogue) checked whole, so that a
+// broken line is found before the lesson rather than by the child who
+// reaches it. Only plain files and the puzzle rules: it runs on a thread.
+std::optional<std::string> Teacher_Set_Problems(const Program_Folders& folders)
+{
+    const std::optional<std::vector<std::string>> lines = Readable_Lines(folders.catalogue);
+    if (!lines)
+        return std::nullopt;
+    std::optional<std::vector<std::string>> levels;
+    if (folders.level_file != folders.base_folder + "B.eq")
+        levels = Readable_Lines(folders.level_file);
+    return Set_Problems(folders.catalogue, *lines, folders.level_file, levels);
+}
+
+// Told in one box at start-up; the splash shows while a large set is
+// checked. The shipped set is checked when it is built.
 void Report_Set_Problems(Host& host, const Program_Folders& folders)
 {
     if (folders.catalogue == folders.base_folder + "A.eq")
         return;
-    const std::optional<std::vector<std::string>> lines = Readable_Lines(folders.catalogue);
-    if (!lines)
-        return;
-    std::optional<std::vector<std::string>> levels;
-    if (folders.level_file != folders.base_folder + "B.eq")
-        levels = Readable_Lines(folders.level_file);
-    if (const std::optional<std::string> problems = Set_Problems(folders.catalogue, *lines, folders.level_file, levels))
+    if (const std::optional<std::string> problems = Behind_Splash([&] { return Teacher_Set_Problems(folders); }))
         host.Show_Error(*problems);
 }
 

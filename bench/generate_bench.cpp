@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,45 @@ void Check_Largest_Set(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(lines.size());
 }
 BENCHMARK(Check_Largest_Set)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 1 MiB set of distinct three-fruit puzzles with no basket of a single
+// kind, all on one play level: no difficulty is shared, and nearly every
+// search runs to its bound, which is the most a set this large can cost.
+std::vector<std::string> Distinct_Three_Fruit_Set()
+{
+    constexpr std::size_t Most_Bytes = std::size_t(1) << 20;
+    std::vector<Basket> mixed;
+    for (int a = 0; a <= Basket_Places; ++a)
+        for (int b = 0; a + b <= Basket_Places; ++b)
+            for (int c = 0; a + b + c <= Basket_Places; ++c)
+                if ((a != 0) + (b != 0) + (c != 0) >= 2)
+                    mixed.push_back({a, b, c});
+    std::mt19937 draw(3);
+    std::set<std::array<Basket, 3>> taken;
+    std::vector<std::string> lines;
+    for (std::size_t bytes = 0; bytes + Line_Width + 1 <= Most_Bytes;) {
+        Catalogue_Entry puzzle;
+        puzzle.level = First_Play_Level + 5;
+        puzzle.kinds = 3;
+        for (Basket& basket : puzzle.baskets)
+            basket = mixed[draw() % mixed.size()];
+        if (Determinant(puzzle) == 0 || !taken.insert(Canonical_Baskets(puzzle)).second)
+            continue;
+        lines.push_back(Catalogue_Text_Line(puzzle));
+        bytes += lines.back().size() + 1;
+    }
+    return lines;
+}
+
+// Time on the CPU, which the check must keep under 2 s on one core.
+void Check_Distinct_Three_Fruit_Set(benchmark::State& state)
+{
+    const std::vector<std::string> lines = Distinct_Three_Fruit_Set();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Check_Catalogue(lines));
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(Check_Distinct_Three_Fruit_Set)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -77,6 +77,17 @@ constexpr int Most_Operations = 5;
 // smaller bound only makes the search give up sooner.
 std::optional<int> Solving_Steps(const Catalogue_Entry& puzzle, int most_operations = Most_Operations);
 
+// The most basket operations Chain_Length searches.
+constexpr int Most_Chain_Operations = 6;
+
+// The shortest chain of comparisons a child makes to every price, in steps:
+// add two baskets, take one basket from another (up to three times), divide
+// a basket whose counts share a divisor (several pieces of one kind among
+// them), and read a price from a basket of a single piece still unknown. A
+// plain count of steps, without the points Difficulty adds; no value past
+// `most_operations` operations.
+std::optional<int> Chain_Length(const Catalogue_Entry& puzzle, int most_operations = Most_Chain_Operations);
+
 // How hard a puzzle is, in points: 1 per price to find, 2 per basket operation
 // Solving_Steps needs (Most_Operations + 1 when it finds no path), 1 when no
 // shown basket holds a single kind (no price can be read at once), 1 when a

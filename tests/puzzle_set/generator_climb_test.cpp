@@ -1,6 +1,8 @@
 // Generated sets climb by measures that owe nothing to the generator's own
-// scoring: the work of textbook elimination with back substitution, and the
-// pieces of fruit a child has to count.
+// scoring: the work of textbook elimination with back substitution, the
+// pieces of fruit a child has to count, and the shortest chain of basket
+// comparisons a child makes, searched here plainly and apart from the
+// generator's own search.
 #include "puzzle_set/catalogue_generator.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +12,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -74,6 +79,123 @@ double Elimination_Steps(const Catalogue_Entry& puzzle)
     return steps;
 }
 
+using Child_Basket = std::vector<int>; // one count per fruit kind
+
+struct Child_State {
+    std::set<Child_Basket> baskets;
+    int known = 0; // one bit per kind whose price is found
+
+    bool operator<(const Child_State& other) const
+    {
+        return std::tie(known, baskets) < std::tie(other.known, other.baskets);
+    }
+};
+
+int Pieces_Of(const Child_Basket& basket) { return std::accumulate(basket.begin(), basket.end(), 0); }
+
+// Reads every price a basket of a single unknown piece gives: that fruit
+// then leaves every basket. Reading at once never lengthens a chain, as
+// every price is read once whenever it is read.
+int Read_Prices(Child_State& state)
+{
+    int read = 0;
+    for (bool found = true; found;) {
+        found = false;
+        for (const Child_Basket& basket : state.baskets) {
+            if (Pieces_Of(basket) != 1)
+                continue;
+            const std::size_t kind = static_cast<std::size_t>(std::find(basket.begin(), basket.end(), 1) - basket.begin());
+            state.known |= 1 << kind;
+            std::set<Child_Basket> rest;
+            for (Child_Basket other : state.baskets) {
+                other[kind] = 0;
+                if (Pieces_Of(other) > 0)
+                    rest.insert(other);
+            }
+            state.baskets = rest;
+            ++read;
+            found = true;
+            break;
+        }
+    }
+    return read;
+}
+
+// Every basket a child makes in one comparison: a basket divided by a number
+// dividing all its counts, one basket taken from another once, twice or
+// three times, two different baskets added while they hold at most 16 pieces.
+std::vector<Child_Basket> Child_Comparisons(const Child_State& state)
+{
+    std::vector<Child_Basket> made;
+    for (const Child_Basket& a : state.baskets) {
+        for (int divisor = 2; divisor <= Pieces_Of(a); ++divisor) {
+            Child_Basket part = a;
+            bool divides = true;
+            for (int& count : part) {
+                divides = divides && count % divisor == 0;
+                count /= divisor;
+            }
+            if (divides)
+                made.push_back(part);
+        }
+        for (const Child_Basket& b : state.baskets) {
+            if (a == b)
+                continue;
+            for (int times = 1; times <= 3; ++times) {
+                Child_Basket rest = a;
+                bool fits = true;
+                for (std::size_t kind = 0; kind < rest.size(); ++kind) {
+                    rest[kind] -= times * b[kind];
+                    fits = fits && rest[kind] >= 0;
+                }
+                if (fits && Pieces_Of(rest) > 0)
+                    made.push_back(rest);
+            }
+            if (a < b && Pieces_Of(a) + Pieces_Of(b) <= 2 * Basket_Places) {
+                Child_Basket sum = a;
+                for (std::size_t kind = 0; kind < sum.size(); ++kind)
+                    sum[kind] += b[kind];
+                made.push_back(sum);
+            }
+        }
+    }
+    return made;
+}
+
+// Breadth first over the comparisons; the chain's length counts each
+// comparison and each price read. One more than the longest chain searched
+// when there is none as short.
+double Child_Chain(const Catalogue_Entry& puzzle)
+{
+    const int all = (1 << puzzle.kinds) - 1;
+    const int longest = puzzle.kinds + Most_Chain_Operations;
+    Child_State start;
+    for (int r = 0; r < puzzle.kinds; ++r)
+        start.baskets.insert(Child_Basket(puzzle.baskets[r].begin(), puzzle.baskets[r].begin() + puzzle.kinds));
+    Read_Prices(start);
+    if (start.known == all)
+        return puzzle.kinds;
+    std::set<Child_State> seen{start};
+    std::vector<Child_State> layer{start};
+    for (int comparisons = 1; comparisons <= Most_Chain_Operations; ++comparisons) {
+        std::vector<Child_State> next;
+        for (const Child_State& state : layer)
+            for (const Child_Basket& basket : Child_Comparisons(state)) {
+                if (state.baskets.count(basket) > 0)
+                    continue;
+                Child_State after = state;
+                after.baskets.insert(basket);
+                Read_Prices(after);
+                if (after.known == all)
+                    return puzzle.kinds + comparisons;
+                if (seen.insert(after).second)
+                    next.push_back(after);
+            }
+        layer = std::move(next);
+    }
+    return longest + 1;
+}
+
 double Pieces(const Catalogue_Entry& puzzle)
 {
     int pieces = 0;
@@ -125,14 +247,19 @@ double Median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The chain's steps are few and whole (three to nine for three fruits over
+// four play levels): its play medians are held to never fall, the others'
+// to rise.
 struct Measure {
     const char* name;
     double (*of)(const Catalogue_Entry&);
+    bool medians_rise;
 };
 
 const Measure Measures[] = {
-    {"elimination and back substitution", Elimination_Steps},
-    {"pieces in the baskets", Pieces},
+    {"elimination and back substitution", Elimination_Steps, true},
+    {"pieces in the baskets", Pieces, true},
+    {"a child's chain of comparisons", Child_Chain, false},
 };
 
 TEST(Generated_Sets_Climb, Warm_Up_Order_And_Play_Levels_By_Independent_Measures)
@@ -142,12 +269,25 @@ TEST(Generated_Sets_Climb, Warm_Up_Order_And_Play_Levels_By_Independent_Measures
         for (const Measure& measure : Measures) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", " + measure.name);
             std::map<int, std::vector<double>> levels;
-            for (const Catalogue_Entry& puzzle : set)
+            for (const Catalogue_Entry& puzzle : set) {
+                if (puzzle.level >= Riddle_Level)
+                    continue;
                 levels[puzzle.level].push_back(measure.of(puzzle));
+                // The generator's own chain search is the plain one here, only faster.
+                if (measure.of == Child_Chain) {
+                    const std::optional<int> chain = Chain_Length(puzzle);
+                    EXPECT_EQ(chain ? *chain : puzzle.kinds + Most_Chain_Operations + 1, levels[puzzle.level].back())
+                        << "line " << puzzle.line;
+                }
+            }
             for (int level = 0; level < First_Play_Level; ++level)
                 EXPECT_GE(Rank_Correlation_With_Order(levels[level]), 0.5) << Level_Name(level);
-            for (int level = First_Play_Level + 1; level < Riddle_Level; ++level)
-                EXPECT_GT(Median(levels[level]), Median(levels[level - 1])) << Level_Name(level);
+            for (int level = First_Play_Level + 1; level < Riddle_Level; ++level) {
+                const double here = Median(levels[level]);
+                const double below = Median(levels[level - 1]);
+                EXPECT_TRUE(measure.medians_rise ? here > below : here >= below)
+                    << Level_Name(level) << ": median " << here << ", the level below " << below;
+            }
         }
     }
 }
@@ -181,6 +321,33 @@ TEST(Generated_Sets_Climb, Elimination_Counts_The_Textbook_Steps)
     read.kinds = 3;
     read.baskets = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     EXPECT_EQ(Elimination_Steps(read), 0);
+}
+
+TEST(Generated_Sets_Climb, Child_Chain_Counts_Comparisons_And_Readings)
+{
+    struct Case {
+        const char* what;
+        std::array<Basket, 3> baskets;
+        int kinds;
+        double steps;
+    };
+    const Case cases[] = {
+        {"one apple, then one apple and a pear: two readings", {{{1, 0, 0}, {1, 1, 0}, {}}}, 2, 2},
+        {"two apples: halved before the reading", {{{2, 0, 0}, {1, 1, 0}, {}}}, 2, 3},
+        {"one pear more: a difference, two readings", {{{1, 1, 0}, {1, 2, 0}, {}}}, 2, 3},
+        {"the first twice from the second, then two readings", {{{1, 2, 0}, {2, 5, 0}, {}}}, 2, 3},
+        {"three pairs: two added, the third taken, halved", {{{1, 1, 0}, {0, 1, 1}, {1, 0, 1}}}, 3, 6},
+        {"the same mix twice: no chain", {{{1, 1, 0}, {2, 2, 0}, {}}}, 2, 2 + Most_Chain_Operations + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Catalogue_Entry puzzle{};
+        puzzle.kinds = c.kinds;
+        puzzle.baskets = c.baskets;
+        EXPECT_EQ(Child_Chain(puzzle), c.steps);
+        const std::optional<int> chain = Chain_Length(puzzle);
+        EXPECT_EQ(chain ? *chain : c.kinds + Most_Chain_Operations + 1, c.steps);
+    }
 }
 
 } // namespace

@@ -21,6 +21,11 @@ Splash::Splash(std::function<void()> reveal)
     timer_->start();
 }
 
+void Splash::Hold()
+{
+    timer_->stop();
+}
+
 void Splash::t_UETimer()
 {
     if (!isVisible())

@@ -17,6 +17,8 @@ public:
     explicit Splash(std::function<void()> reveal);
     // `action` runs once, as soon as the splash has been painted.
     void After_First_Paint(std::function<void()> action) { after_first_paint_ = std::move(action); }
+    // Keeps the splash as it is, unfaded, until it is closed.
+    void Hold();
     const Splash_Fade& Fade() const { return fade_; }
     // One fading step (the timer calls it every 20 ms).
     void t_UETimer();

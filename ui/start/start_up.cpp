@@ -4,10 +4,16 @@
 #include "core/stall.h"
 #include "data/catalogue_file.h"
 #include "data/level_file.h"
+#include "ui/start/splash.h"
+
+#include <QCoreApplication>
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -65,4 +71,23 @@ void Open_Stall(Stall& stall, Host& host, const Program_Folders& folders)
     Run_Reported(host, [&] { stall.Load_Catalogue(Read_Catalogue(folders.catalogue)); });
     Run_Reported(host, [&] { stall.Load_Level_Descriptions(Read_Merchant_Threshold(folders.level_file)); });
     Run_Reported(host, [&] { stall.Open(); });
+}
+
+std::optional<std::string> Behind_Splash(const std::function<std::optional<std::string>()>& work)
+{
+    // A moment short enough to pass unseen, long enough that a quick check
+    // makes no splash flicker before the game's own.
+    constexpr std::chrono::milliseconds Unseen{300};
+    constexpr int Frame_Milliseconds = 20;
+    std::future<std::optional<std::string>> result = std::async(std::launch::async, work);
+    if (result.wait_for(Unseen) == std::future_status::ready)
+        return result.get();
+    Splash splash([] {});
+    splash.Hold();
+    splash.show();
+    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, Frame_Milliseconds);
+        result.wait_for(std::chrono::milliseconds(Frame_Milliseconds));
+    }
+    return result.get();
 }

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
 
 class Host;
 class Stall;
@@ -36,3 +38,8 @@ void Show_Refusal(const Refusal& refusal);
 // descriptions, the start-up cue. A bad data file gets its own error box and
 // the rest goes on.
 void Open_Stall(Stall& stall, Host& host, const Program_Folders& folders);
+
+// Runs `work` on a thread of its own and returns what it gives. When it
+// takes longer than a moment, the splash shows, held, until it ends: a long
+// check of a teacher's large set never leaves the screen empty.
+std::optional<std::string> Behind_Splash(const std::function<std::optional<std::string>()>& work);
