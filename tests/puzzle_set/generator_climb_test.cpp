@@ -247,6 +247,14 @@ double Median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The generator's chain search, which the climb is measured by; the plain
+// search above checks it on every puzzle of one set, as it is slow.
+double Library_Chain(const Catalogue_Entry& puzzle)
+{
+    const std::optional<int> chain = Chain_Length(puzzle);
+    return chain ? *chain : puzzle.kinds + Most_Chain_Operations + 1;
+}
+
 // The chain's steps are few and whole (three to nine for three fruits over
 // four play levels): its play medians are held to never fall, the others'
 // to rise.
@@ -259,7 +267,7 @@ struct Measure {
 const Measure Measures[] = {
     {"elimination and back substitution", Elimination_Steps, true},
     {"pieces in the baskets", Pieces, true},
-    {"a child's chain of comparisons", Child_Chain, false},
+    {"a child's chain of comparisons", Library_Chain, false},
 };
 
 TEST(Generated_Sets_Climb, Warm_Up_Order_And_Play_Levels_By_Independent_Measures)
@@ -270,15 +278,8 @@ TEST(Generated_Sets_Climb, Warm_Up_Order_And_Play_Levels_By_Independent_Measures
             SCOPED_TRACE("seed " + std::to_string(seed) + ", " + measure.name);
             std::map<int, std::vector<double>> levels;
             for (const Catalogue_Entry& puzzle : set) {
-                if (puzzle.level >= Riddle_Level)
-                    continue;
-                levels[puzzle.level].push_back(measure.of(puzzle));
-                // The generator's own chain search is the plain one here, only faster.
-                if (measure.of == Child_Chain) {
-                    const std::optional<int> chain = Chain_Length(puzzle);
-                    EXPECT_EQ(chain ? *chain : puzzle.kinds + Most_Chain_Operations + 1, levels[puzzle.level].back())
-                        << "line " << puzzle.line;
-                }
+                if (puzzle.level < Riddle_Level)
+                    levels[puzzle.level].push_back(measure.of(puzzle));
             }
             for (int level = 0; level < First_Play_Level; ++level)
                 EXPECT_GE(Rank_Correlation_With_Order(levels[level]), 0.5) << Level_Name(level);
@@ -289,6 +290,15 @@ TEST(Generated_Sets_Climb, Warm_Up_Order_And_Play_Levels_By_Independent_Measures
                     << Level_Name(level) << ": median " << here << ", the level below " << below;
             }
         }
+    }
+}
+
+TEST(Generated_Sets_Climb, Chain_Search_Agrees_With_The_Plain_One)
+{
+    for (const Catalogue_Entry& puzzle : Generate_Catalogue(1)) {
+        if (puzzle.level >= Riddle_Level)
+            continue;
+        EXPECT_EQ(Library_Chain(puzzle), Child_Chain(puzzle)) << "line " << puzzle.line;
     }
 }
 
