@@ -57,7 +57,7 @@ break_file() { # break_file PATH FAULT
     esac
 }
 
-alive() { kill -0 "$program_pid" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$program_pid/status" 2>/dev/null; }
+alive() { program_alive; }
 
 # Visible windows of the program, as "id kind": the main window, the splash
 # (frameless, so its type carries the override hint) or a box (a dialog).
@@ -135,7 +135,7 @@ run_case() { # run_case FAULT
     break_file "$copy/$file" "$fault"
     log="$copy.log"
     "$copy/kramikon" 2>"$log" &
-    program_pid=$!
+    note_program $!
 
     problem=
     main=

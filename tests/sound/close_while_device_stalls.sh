@@ -45,7 +45,7 @@ time.sleep(600)
 fi
 
 HOME=$work QT_QPA_PLATFORM=xcb "$program" 2>"$work/log" &
-program_pid=$!
+note_program $!
 
 # The main window (the splash is 800 x 600), then a thread of the program
 # stuck in the device.
@@ -68,8 +68,7 @@ python3 "$here/../support/close_window.py" "$window" || exit 1
 start=$(date +%s%N)
 deadline_ms=$((limit_ms * 5))
 elapsed_ms=0
-while kill -0 "$program_pid" 2>/dev/null && ! grep -q '^State:.*Z' /proc/"$program_pid"/status 2>/dev/null \
-    && [ $elapsed_ms -lt $deadline_ms ]; do
+while program_alive && [ $elapsed_ms -lt $deadline_ms ]; do
     sleep 0.01
     elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 done

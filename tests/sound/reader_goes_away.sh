@@ -73,8 +73,8 @@ until [ -e "$work/reader_ready" ] || [ $tries -ge 100 ]; do sleep 0.1; tries=$((
 [ -e "$work/reader_ready" ] || { echo "the reader did not open the FIFO"; exit 1; }
 
 HOME=$work QT_QPA_PLATFORM=xcb "$program" >"$work/log" 2>&1 &
-program_pid=$!
-alive() { kill -0 "$program_pid" 2>/dev/null && ! grep -q '^State:.*Z' /proc/"$program_pid"/status 2>/dev/null; }
+note_program $!
+alive() { program_alive; }
 gone() {
     wait "$program_pid"
     echo "the program ended ($1) with exit status $?:"

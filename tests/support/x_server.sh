@@ -94,3 +94,20 @@ start_window_manager() {
         x_tries=$((x_tries + 1))
     done
 }
+
+# note_program PID: remembers when the program under test started, so that
+# program_alive is not fooled by another process given its number later:
+# the shell may reap the program while it waits for a foreground command,
+# and the numbers come round again within seconds when tests run side by side.
+note_program() {
+    program_pid=$1
+    program_started=$(sed 's/.*) //' /proc/"$1"/stat 2>/dev/null | cut -d' ' -f20)
+}
+
+# program_alive: the noted program still runs (neither gone nor a zombie).
+program_alive() {
+    x_stat=$(sed 's/.*) //' /proc/"$program_pid"/stat 2>/dev/null) || return 1
+    [ -n "$x_stat" ] && [ -n "$program_started" ] &&
+        [ "$(echo "$x_stat" | cut -d' ' -f20)" = "$program_started" ] &&
+        [ "$(echo "$x_stat" | cut -d' ' -f1)" != Z ]
+}
