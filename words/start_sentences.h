@@ -14,3 +14,14 @@ inline constexpr char No_Display_Sentence[] =
 inline constexpr char No_Screen_Sentence[] =
     "Kramikon nie widzi żadnego włączonego monitora (ekran graficzny działa, ale niczego nie "
     "pokazuje); włącz monitor i uruchom grę jeszcze raz.\n";
+
+// The boxes that refuse a screen the board cannot be drawn on: a caption,
+// then the text. `%1`: the screen's ppi.
+inline constexpr char Resolution_Caption[] = "Rozdzielczość monitora w ppi";
+inline constexpr char Resolution_Text[] =
+    "Rozdzielczość monitora jest ustawiona niestandardowo na %1 ppi - program nie może być uruchomiony";
+// `%1` x`%2`: the screen; `%3` x `%4`: the program.
+inline constexpr char Screen_Size_Caption[] = "Własności MONITORA";
+inline constexpr char Screen_Size_Text[] =
+    "Wielkość monitora wynosi %1 x%2. Wielkość programu to %3 x %4. Program nie mieści się na "
+    "ekranie monitora i nie zostanie uruchomiony.";

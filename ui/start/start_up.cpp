@@ -5,6 +5,7 @@
 #include "data/catalogue_file.h"
 #include "data/level_file.h"
 #include "ui/start/splash.h"
+#include "words/start_sentences.h"
 
 #include <QCoreApplication>
 
@@ -25,17 +26,13 @@ constexpr int Design_Ppi = 96;
 
 Refusal Resolution_Message(int ppi)
 {
-    return {QStringLiteral("Rozdzielczość monitora w ppi"),
-            QStringLiteral("Rozdzielczość monitora jest ustawiona niestandardowo na %1 ppi - program nie może być "
-                           "uruchomiony")
-                .arg(ppi)};
+    return {QString::fromUtf8(Resolution_Caption), QString::fromUtf8(Resolution_Text).arg(ppi)};
 }
 
 Refusal Screen_Size_Message(int width, int height, int program_width, int program_height)
 {
-    return {QStringLiteral("Własności MONITORA"),
-            QStringLiteral("Wielkość monitora wynosi %1 x%2. Wielkość programu to %3 x %4. Program nie mieści się na "
-                           "ekranie monitora i nie zostanie uruchomiony.")
+    return {QString::fromUtf8(Screen_Size_Caption),
+            QString::fromUtf8(Screen_Size_Text)
                 .arg(width)
                 .arg(height)
                 .arg(program_width)
