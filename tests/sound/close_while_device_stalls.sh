@@ -64,24 +64,4 @@ tries=0
 until stalled || [ $tries -ge 100 ]; do sleep 0.1; tries=$((tries + 1)); done
 stalled || { echo "no thread of the program waits in $stalled_in"; exit 1; }
 
-python3 "$here/../support/close_window.py" "$window" || exit 1
-start=$(date +%s%N)
-deadline_ms=$((limit_ms * 5))
-elapsed_ms=0
-while program_alive && [ $elapsed_ms -lt $deadline_ms ]; do
-    sleep 0.01
-    elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-done
-if [ $elapsed_ms -ge $deadline_ms ]; then
-    echo "the program still runs ${deadline_ms} ms after its window was closed ($variant)"
-    for task in /proc/"$program_pid"/task/*; do echo "  $(cat "$task/comm"): $(cat "$task/wchan")"; done
-    exit 1
-fi
-wait "$program_pid"
-status=$?
-program_pid=
-echo "closed with the sound device stalled ($variant): ended after $elapsed_ms ms, exit status $status"
-[ $status -eq 0 ] && [ $elapsed_ms -le "$limit_ms" ] && exit 0
-echo "allowed: $limit_ms ms and exit status 0; the program said:"
-cat "$work/log"
-exit 1
+close_and_time "$window" "$limit_ms" "closed with the sound device stalled ($variant)"

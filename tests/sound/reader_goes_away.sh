@@ -129,20 +129,4 @@ for round in 1 2 3; do
 done
 expect_price D9F2DF "the digits"
 
-python3 "$here/../support/close_window.py" "$game_window" || exit 1
-start=$(date +%s%N)
-deadline_ms=$((limit_ms * 5))
-elapsed_ms=0
-while alive && [ $elapsed_ms -lt $deadline_ms ]; do
-    sleep 0.01
-    elapsed_ms=$((($(date +%s%N) - start) / 1000000))
-done
-alive && { echo "the program still runs ${deadline_ms} ms after its window was closed"; exit 1; }
-wait "$program_pid"
-status=$?
-program_pid=
-echo "the reader went away ($variant): the game played on and ended after $elapsed_ms ms, exit status $status"
-[ $status -eq 0 ] && [ $elapsed_ms -le "$limit_ms" ] && exit 0
-echo "allowed: $limit_ms ms and exit status 0; the program said:"
-cat "$work/log"
-exit 1
+close_and_time "$game_window" "$limit_ms" "the reader went away ($variant): the game played on"

@@ -111,3 +111,31 @@ program_alive() {
         [ "$(echo "$x_stat" | cut -d' ' -f20)" = "$program_started" ] &&
         [ "$(echo "$x_stat" | cut -d' ' -f1)" != Z ]
 }
+
+# close_and_time WINDOW LIMIT_MS WHAT: asks the noted program's WINDOW to
+# close and waits up to five times LIMIT_MS for it to end; exits the test
+# with 0 when it ended with status 0 within LIMIT_MS, else says why (the
+# program's threads when it still runs, its log from $work/log otherwise).
+close_and_time() {
+    python3 "$(dirname "$0")/../support/close_window.py" "$1" || exit 1
+    x_start=$(date +%s%N)
+    x_deadline_ms=$(($2 * 5))
+    elapsed_ms=0
+    while program_alive && [ $elapsed_ms -lt $x_deadline_ms ]; do
+        sleep 0.01
+        elapsed_ms=$((($(date +%s%N) - x_start) / 1000000))
+    done
+    if program_alive; then
+        echo "the program still runs ${x_deadline_ms} ms after its window was closed ($3)"
+        for task in /proc/"$program_pid"/task/*; do echo "  $(cat "$task/comm"): $(cat "$task/wchan")"; done
+        exit 1
+    fi
+    wait "$program_pid"
+    x_status=$?
+    program_pid=
+    echo "$3: ended after $elapsed_ms ms, exit status $x_status"
+    [ $x_status -eq 0 ] && [ $elapsed_ms -le "$2" ] && exit 0
+    echo "allowed: $2 ms and exit status 0; the program said:"
+    cat "$work/log"
+    exit 1
+}
